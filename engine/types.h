@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Corvane {
+
+class TypeRegistry;
+
+/// Every component and asset class of the engine that data may name.
+void RegisterEngineTypes(TypeRegistry& types);
+
+// Each is defined in its folder's types.cpp.
+void RegisterInjectTypes(TypeRegistry& types);
+
+}  // namespace Corvane

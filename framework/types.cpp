@@ -1,0 +1,7 @@
+#include "framework/types.h"
+
+namespace Corvane {
+
+void RegisterFrameworkTypes([[maybe_unused]] TypeRegistry& types) {}
+
+}  // namespace Corvane
