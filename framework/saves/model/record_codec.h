@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/core/json.h"
+
+/// Writes and reads records by their `FIELDS`, in the order listed.
+///
+/// A field is a `bool`, an `int`, a `float`, a `std::string`, an enumeration with `ENUM_NAMES`, a struct with
+/// `FIELDS`, or a `std::vector` or `std::optional` of one of these. An empty optional is left out. A member
+/// that is absent or null keeps its initial value, and an unknown one is ignored.
+///
+/// A struct adds members that are written but never read, after its fields, with
+///
+///     void WriteDerived(Saves::RecordWriter out) const { out.Put("hasQuest", questId.has_value()); }
+namespace Corvane::Saves {
+
+/// The place of one value in the JSON being written.
+class RecordWriter {
+ public:
+  explicit RecordWriter(Json& json) : json(&json) {}
+
+  void Write(bool value) const;
+  void Write(int value) const;
+  void Write(float value) const;
+  void Write(const std::string& value) const;
+
+  template <NamedEnum Enum>
+  void Write(Enum value) const {
+    Write(EnumName(value));
+  }
+
+  template <class T>
+  void Write(const std::vector<T>& values) const {
+    BeginList(values.size());
+    for (const T& value : values) AddItem().Write(value);
+  }
+
+  template <HasFields T>
+  void Write(const T& record) const {
+    size_t fieldCount = 0;
+    ForEachField(record, [&](auto&&...) { ++fieldCount; });
+    BeginObject(fieldCount);
+    ForEachField(record, [&](const char* name, const auto& field, bool) { Put(name, field); });
+    if constexpr (requires(RecordWriter out) { record.WriteDerived(out); }) {
+      RecordWriter out = *this;
+      record.WriteDerived(out);
+    }
+  }
+
+  /// Adds a member to the object being written.
+  template <class T>
+  void Put(std::string_view name, const T& value) const {
+    AddMember(name).Write(value);
+  }
+
+  template <class T>
+  void Put(std::string_view name, const std::optional<T>& value) const {
+    if (value) Put(name, *value);
+  }
+
+ private:
+  void BeginList(size_t capacity) const;
+  void BeginObject(size_t capacity) const;
+  RecordWriter AddItem() const;
+  RecordWriter AddMember(std::string_view name) const;
+
+  Json* json;
+};
+
+/// One value of the JSON being read. A value that does not convert throws, naming the path to it.
+class RecordReader {
+ public:
+  /// `name` and `parent` outlive the reader.
+  RecordReader(const Json& json, std::string_view name, const RecordReader* parent = nullptr)
+      : json(&json), name(name), parent(parent) {}
+
+  void Read(bool& value) const;
+  /// From any number that is whole and in range, or from such a number in decimal text.
+  void Read(int& value) const;
+  void Read(float& value) const;
+  void Read(std::string& value) const;
+
+  /// From a constant's name or number.
+  template <NamedEnum Enum>
+  void Read(Enum& value) const {
+    const std::optional<Enum> named = IsText() ? EnumFromName<Enum>(As<std::string>()) : std::nullopt;
+    value = named ? *named : ConstantNumbered<Enum>(As<int>());
+  }
+
+  template <class T>
+  void Read(std::vector<T>& values) const {
+    values.clear();
+    ForEachItem([&](const RecordReader& item) { values.push_back(item.As<T>()); });
+  }
+
+  template <class T>
+  void Read(std::optional<T>& value) const {
+    value = As<T>();
+  }
+
+  template <HasFields T>
+  void Read(T& record) const {
+    ExpectObject();
+    ForEachField(record, [&](const char* fieldName, auto& field, bool) {
+      if (const std::optional<RecordReader> member = Member(fieldName)) member->Read(field);
+    });
+  }
+
+  template <class T>
+  T As() const {
+    T value{};
+    Read(value);
+    return value;
+  }
+
+  /// The last member of that name, unless it is null. Throws when this is no object.
+  std::optional<RecordReader> Member(std::string_view memberName) const;
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ private:
+  template <class Enum>
+  Enum ConstantNumbered(int number) const {
+    std::optional<Enum> found;
+    ForEachConstant<Enum>([&](std::string_view, Enum constant) {
+      if (static_cast<int>(constant) == number) found = constant;
+    });
+    if (!found) Fail("is none of the known constants");
+    return *found;
+  }
+
+  bool IsText() const;
+  void ExpectObject() const;
+  void ForEachItem(const std::function<void(const RecordReader&)>& visit) const;
+  std::string Path() const;
+
+  const Json* json;
+  std::string_view name;
+  const RecordReader* parent;
+};
+
+}  // namespace Corvane::Saves
