@@ -2,6 +2,10 @@
 
 namespace Corvane {
 
-void RegisterEngineTypes(TypeRegistry& types) { RegisterInjectTypes(types); }
+void RegisterEngineTypes(TypeRegistry& types) {
+  RegisterCameraTypes(types);
+  RegisterInjectTypes(types);
+  RegisterPhysicsTypes(types);
+}
 
 }  // namespace Corvane

@@ -8,6 +8,8 @@ class TypeRegistry;
 void RegisterEngineTypes(TypeRegistry& types);
 
 // Each is defined in its folder's types.cpp.
+void RegisterCameraTypes(TypeRegistry& types);
 void RegisterInjectTypes(TypeRegistry& types);
+void RegisterPhysicsTypes(TypeRegistry& types);
 
 }  // namespace Corvane

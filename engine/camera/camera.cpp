@@ -1,0 +1,56 @@
+#include "engine/camera/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/roster.h"
+
+namespace Corvane {
+namespace {
+
+/// A minimised window may report no size at all.
+Vec2 ScreenSize() { return glm::max(Engine::Current().screenSize, Vec2(1)); }
+
+}  // namespace
+
+Camera* Camera::Main() {
+  const auto running = Roster<Camera>::All();
+  return running.empty() ? nullptr : running.back();
+}
+
+Vec2 Camera::HalfSize() const { return ScreenSize() * (orthographicSize / ScreenSize().y); }
+
+Mat4 Camera::ViewMatrix() const {
+  return glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+  const Vec2 half = HalfSize();
+  return glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  const Vec3 seen = glm::inverse(Owner().Rotation()) * (world - Owner().Position());
+  return {(Vec2(seen) / HalfSize() + 1.0f) * 0.5f * ScreenSize(), seen.z};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen, float depth) const {
+  const Vec3 seen((screen / ScreenSize() * 2.0f - 1.0f) * HalfSize(), depth);
+  return Owner().Position() + Owner().Rotation() * seen;
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+  return {ScreenToWorldPoint(screen, nearClip), Owner().Forward()};
+}
+
+void Camera::Validate() const {
+  CheckField(orthographicSize > 0, "orthographicSize", "must be above 0");
+  CheckField(farClip > nearClip, "farClip", "must be above nearClip");
+}
+
+void Camera::OnEnable() { Roster<Camera>::Add(*this); }
+
+void Camera::OnDisable() { Roster<Camera>::Remove(*this); }
+
+}  // namespace Corvane
