@@ -35,6 +35,8 @@ class Component : public Authored {
   virtual void Start() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  /// Its own object has got another parent, or another place among its siblings.
+  virtual void OnHierarchyChanged() {}
 
   /// Also called once just before `Start`, with the state at that time.
   virtual void OnApplicationFocus(bool /*focused*/) {}

@@ -94,6 +94,7 @@ void Object::SetParent(Object& newParent) {
     throw std::logic_error(fmt::format("Cannot move {} under {}", Path(), newParent.Path()));
   }
   newParent.Adopt(Detach());
+  for (const auto& component : components) component->OnHierarchyChanged();
 }
 
 void Object::SetParentInPlace(Object& newParent) {
@@ -124,6 +125,7 @@ void Object::SetSiblingIndex(int index) {
   } else {
     std::rotate(from, from + 1, to + 1);
   }
+  for (const auto& component : components) component->OnHierarchyChanged();
 }
 
 void Object::SetLocalPosition(Vec3 position) {
