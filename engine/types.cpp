@@ -5,6 +5,7 @@ namespace Corvane {
 void RegisterEngineTypes(TypeRegistry& types) {
   RegisterCameraTypes(types);
   RegisterInjectTypes(types);
+  RegisterServiceTypes(types);
   RegisterPhysicsTypes(types);
 }
 

@@ -10,6 +10,7 @@ void RegisterEngineTypes(TypeRegistry& types);
 // Each is defined in its folder's types.cpp.
 void RegisterCameraTypes(TypeRegistry& types);
 void RegisterInjectTypes(TypeRegistry& types);
+void RegisterServiceTypes(TypeRegistry& types);
 void RegisterPhysicsTypes(TypeRegistry& types);
 
 }  // namespace Corvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace Corvane {
+
+class Engine;
+class TypeRegistry;
+
+/// The scene that the game starts in.
+inline constexpr const char* kFirstScene = "Loader";
+
+/// Every class that the game's data may name.
+void RegisterAppTypes(TypeRegistry& types);
+
+/// Makes a new engine the game: registers its types and loads its first scene. Throws on bad data.
+void StartGame(Engine& engine, const std::string& scene = kFirstScene);
+
+}  // namespace Corvane

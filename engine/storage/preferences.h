@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/scene/engine.h"
+
+namespace Corvane {
+
+/// Texts by key that survive a restart. What changes in a frame is on the disk by the end of that frame, all
+/// of it or none; a write that fails is logged and tried again at the next change and on quitting.
+/// A damaged file is set aside with an error line, and the preferences start empty.
+class Preferences {
+ public:
+  static constexpr const char* kFileName = "preferences.json";
+
+  explicit Preferences(Engine& engine);
+
+  static Preferences& Current() { return Engine::Current().Get<Preferences>(); }
+
+  bool HasKey(std::string_view key) const { return values.contains(key); }
+  std::optional<std::string> Find(std::string_view key) const;
+  void Set(std::string_view key, std::string value);
+  void Remove(std::string_view key);
+  void Clear();
+
+  /// Writes what has changed now, ahead of the end of the frame.
+  void Flush();
+
+ private:
+  void Load();
+
+  std::filesystem::path file;
+  std::map<std::string, std::string, std::less<>> values;
+  bool hasChanged = false;
+  bool lastWriteFailed = false;
+  Connections connections;
+};
+
+}  // namespace Corvane
