@@ -87,6 +87,15 @@ class Container {
     return BindFrom<T, Interfaces...>([&instance]() -> T& { return instance; });
   }
 
+  /// Binds `instance` as `T` and as the class that it really is, which only data knows.
+  template <class T>
+  Binding& BindByActualType(T& instance) {
+    Binding& binding = BindInstance(instance);
+    AddContract(typeid(instance),
+                {&binding, [](void* bound) { return dynamic_cast<void*>(static_cast<T*>(bound)); }});
+    return binding;
+  }
+
   /// Forgets this container's bindings of `T`. One that nothing else leads to is never created.
   template <class T>
   void Unbind() {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/inject/signal_bus.h"
+#include "framework/core/commands/sequencer.h"
+
+namespace Corvane {
+
+/// Runs one chain on every firing of `Signal`, from when its container is built until that is disposed.
+template <class Signal>
+class SignalCommandWrapper : public IDisposable {
+ public:
+  explicit SignalCommandWrapper(std::shared_ptr<const std::vector<CommandType>> commands)
+      : commands(std::move(commands)) {}
+
+  void Init(Container& container, SignalBus& signalBus) {
+    sequencer.emplace(container, *commands);
+    subscription = signalBus.Subscribe<Signal>([this](const Signal& signal) {
+      sequencer->Execute({&typeid(Signal), std::make_shared<Signal>(signal)});
+    });
+  }
+
+  void Dispose() override { subscription.Disconnect(); }
+
+ private:
+  std::shared_ptr<const std::vector<CommandType>> commands;
+  std::optional<Sequencer> sequencer;
+  Connection subscription;
+};
+
+/// A chain while its installer lists the commands.
+template <class Signal>
+class BindSignalCommandToBinder {
+ public:
+  explicit BindSignalCommandToBinder(Container& container) : container(container) {}
+
+  template <std::derived_from<Commands::ICommand> T>
+  BindSignalCommandToBinder& To() {
+    if (commands->empty()) container.Bind<SignalCommandWrapper<Signal>>(commands).NonLazy();
+    commands->push_back({&typeid(T), &Create<T>});
+    return *this;
+  }
+
+ private:
+  template <class T>
+  static std::unique_ptr<Commands::ICommand> Create(Container& container, const ExtraArgument& signal) {
+    return container.Instantiate<T>({&signal, 1});
+  }
+
+  Container& container;
+  std::shared_ptr<std::vector<CommandType>> commands = std::make_shared<std::vector<CommandType>>();
+};
+
+/// Starts a chain: `BindSignalToCommand<LevelWon>(container).To<SaveLevel>().To<SignalWrapper<GoHome>>()`.
+/// Some installer must declare the signal. A signal may have several chains.
+template <class Signal>
+BindSignalCommandToBinder<Signal> BindSignalToCommand(Container& container) {
+  return BindSignalCommandToBinder<Signal>(container);
+}
+
+}  // namespace Corvane

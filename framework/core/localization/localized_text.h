@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Corvane {
+
+class L10n;
+class SignalBus;
+
+/// Keeps the text on its object at the current language's text for `key`, a row of assets/Lexpack.csv.
+class LocalizedText : public Component {
+ public:
+  void Init(L10n& injectedL10n, SignalBus& bus);
+
+  const std::string& Key() const { return key; }
+
+ private:
+  void Start() override;
+  void Refresh();
+
+  L10n* l10n = nullptr;
+  SignalBus* signalBus = nullptr;
+  std::string key;
+
+  FIELDS(LocalizedText, (Component), (key), ());
+};
+
+}  // namespace Corvane

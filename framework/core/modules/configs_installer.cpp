@@ -1,0 +1,19 @@
+#include "framework/core/modules/configs_installer.h"
+
+#include "engine/assets/resources.h"
+#include "framework/core/modules/config.h"
+
+namespace Corvane {
+namespace {
+
+constexpr std::string_view kConfigsFolder = "Configs";
+
+}  // namespace
+
+void ConfigsInstaller::InstallBindings(Container& container) {
+  for (Config* config : Resources::Current().LoadAll<Config>(kConfigsFolder)) {
+    container.BindByActualType<IConfig>(*config);
+  }
+}
+
+}  // namespace Corvane

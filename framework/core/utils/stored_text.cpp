@@ -1,0 +1,28 @@
+#include "framework/core/utils/stored_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "framework/core/tools/parse_integer.h"
+
+namespace Corvane::StoredText {
+
+void Read(std::string_view text, bool& value) {
+  const auto spells = [text](std::string_view word) {
+    return std::ranges::equal(text, word, {}, [](unsigned char letter) { return std::tolower(letter); });
+  };
+  if (!spells("true") && !spells("false")) {
+    throw std::invalid_argument(fmt::format("\"{}\" is neither True nor False", text));
+  }
+  value = spells("true");
+}
+
+void Read(std::string_view text, int& value) {
+  const std::optional<int> number = ParseInteger(text);
+  if (!number) throw std::invalid_argument(fmt::format("\"{}\" is not a 32-bit integer", text));
+  value = *number;
+}
+
+}  // namespace Corvane::StoredText
