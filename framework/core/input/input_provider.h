@@ -5,7 +5,7 @@
 
 namespace Corvane {
 
-/// The player's gestures anywhere on the screen, over the interface too.
+/// The player's gestures over the world. A touch that begins on the interface raises nothing here.
 ///
 /// A move raises drag start or drag, then pinch, then pointer move. A release raises swipe, drag end, pointer
 /// up and last tap. Whatever has started also ends, even when input is disabled in the middle of it.

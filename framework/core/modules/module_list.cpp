@@ -31,12 +31,14 @@ void ModuleList::Install(Container& container) const {
 }
 
 std::vector<Injectable<ModuleInstaller>> ModuleList::FindActiveModules() const {
-  std::vector<Injectable<ModuleInstaller>> active = modules;
-  std::erase_if(active, [](const auto& module) {
-    return !HasFlag(module->SupportedBuildType(), kCurrentBuild) ||
-           !HasFlag(module->SupportedPlatformType(), kCurrentPlatform);
-  });
-  std::ranges::stable_sort(active, {}, [](const auto& module) { return module->GetPriority(); });
+  const auto priorityOf = [](const auto& module) { return module->GetPriority(); };
+  std::vector<Injectable<ModuleInstaller>> active;
+  for (const auto& module : modules) {
+    if (HasFlag(module->SupportedBuildType(), kCurrentBuild) &&
+        HasFlag(module->SupportedPlatformType(), kCurrentPlatform)) {
+      active.insert(std::ranges::upper_bound(active, priorityOf(module), {}, priorityOf), module);
+    }
+  }
   return active;
 }
 
