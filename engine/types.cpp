@@ -7,6 +7,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterInjectTypes(types);
   RegisterServiceTypes(types);
   RegisterPhysicsTypes(types);
+  RegisterRenderTypes(types);
 }
 
 }  // namespace Corvane

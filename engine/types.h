@@ -12,5 +12,6 @@ void RegisterCameraTypes(TypeRegistry& types);
 void RegisterInjectTypes(TypeRegistry& types);
 void RegisterServiceTypes(TypeRegistry& types);
 void RegisterPhysicsTypes(TypeRegistry& types);
+void RegisterRenderTypes(TypeRegistry& types);
 
 }  // namespace Corvane

@@ -1,8 +1,8 @@
 #include "engine/assets/data_codec.h"
 
-#include <charconv>
-
 #include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/color_text.h"
 
 namespace Corvane {
 
@@ -29,15 +29,9 @@ void ReadInto(const DataNode& node, Quat& value) {
 }
 
 void ReadInto(const DataNode& node, Color& value) {
-  const std::string& text = node.AsText();
-  const char* end = text.data() + text.size();
-  uint32_t bits = 0;
-  const bool isColor = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                       std::from_chars(text.data() + 1, end, bits, 16).ptr == end;
-  if (!isColor) node.Fail("must be a colour like #rrggbb or #rrggbbaa");
-  if (text.size() == 7) bits = bits << 8 | 0xff;
-  const auto channel = [&](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-  value = {channel(24), channel(16), channel(8), channel(0)};
+  const std::optional<Color> color = ParseColor(node.AsText());
+  if (!color) node.Fail("must be a colour like #rrggbb or #rrggbbaa");
+  value = *color;
 }
 
 void ReadInto(const DataNode& node, Bounds& value) {

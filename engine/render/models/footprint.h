@@ -10,6 +10,14 @@ struct Footprint {
   Vec2 size;  ///< Along its own x and z.
   float yaw = 0;
 
+  /// Whether the spot (x, z) is within `margin` of it.
+  bool Covers(Vec2 spot, float margin = 0) const {
+    const Vec3 offset(spot.x - center.x, 0, spot.y - center.z);
+    if (std::max(std::abs(offset.x), std::abs(offset.z)) > size.x + size.y + 2 * margin) return false;
+    const Vec3 local = glm::abs(AngleAxis(-yaw, kUp) * offset);
+    return local.x <= size.x / 2 + margin && local.z <= size.y / 2 + margin;
+  }
+
   Footprint Transformed(const Mat4& matrix) const {
     const Mat4 placed = matrix * Compose(center, Euler({0, yaw, 0}), {size.x, 1, size.y});
     const Vec2 across(placed[0].x, placed[0].z);

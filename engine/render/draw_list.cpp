@@ -1,0 +1,43 @@
+#include "engine/render/draw_list.h"
+
+namespace Corvane {
+namespace {
+
+constexpr float kDepthMetres = 300;  // Before and behind the view's position.
+constexpr float kPictureEdge = 1.02f;
+
+}  // namespace
+
+Mat4 RenderView::ToClip() const {
+  return glm::inverse(Compose(position, rotation, {halfSize, kDepthMetres}));
+}
+
+void DrawList::Begin(const RenderView& newView, const Light& newLight, float newSeconds) {
+  ++serial;
+  view = newView;
+  light = newLight;
+  seconds = newSeconds;
+  toClip = view.ToClip();
+
+  const Vec3 sun = light.SunDirection();
+  Mat4 toGround(1);
+  toGround[1] = Vec4(Vec3(sun.x, 0, sun.z) / std::max(-sun.y, 0.1f), 0);
+  shadowToClip = toClip * toGround;
+
+  meshes.clear();
+  billboards.clear();
+  outlines.clear();
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+  const Bounds reach = bounds.Transformed(toClip).Including(bounds.Transformed(shadowToClip));
+  const Vec3 gap = glm::abs(reach.center) - reach.size * 0.5f;
+  return gap.x < kPictureEdge && gap.y < kPictureEdge;
+}
+
+int DrawList::AddOutline(Color color) {
+  outlines.push_back(color);
+  return static_cast<int>(outlines.size()) - 1;
+}
+
+}  // namespace Corvane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/models/mesh.h"
+
+namespace Corvane {
+
+struct WorldVertex {
+  Vec3 position;
+  PackedColor color;
+  glm::i8vec4 normal;   ///< A billboard has the way from its centre here, in radii.
+  glm::u8vec4 surface;  ///< Glow, grain, and a billboard's softness, which is never 0.
+};
+
+using WorldTriangle = std::array<WorldVertex, 3>;
+
+/// A draw list turned into a few runs of world-space triangles, so that each pass is a single draw call
+/// however many things there are. Models are small and the view is orthographic, so moving and culling
+/// triangle by triangle is cheap, and a pass is given only those that face it and reach the picture.
+class FrameGeometry {
+ public:
+  struct Silhouette {
+    std::array<Vec2, 3> corners;  ///< In clip space.
+    int outline;
+  };
+
+  void Build(const DrawList& list);
+
+  /// Things that stand come first and the ground last, so that little is painted twice.
+  const std::vector<WorldTriangle>& Opaque() const { return opaque; }
+  /// From far to near.
+  const std::vector<WorldTriangle>& Translucent() const { return translucent; }
+  const std::vector<std::array<Vec3, 3>>& ShadowCasters() const { return shadowCasters; }
+  const std::vector<Silhouette>& Silhouettes() const { return silhouettes; }
+
+ private:
+  struct PlacedPoint {
+    Vec3 position;
+    Vec2 clip;
+    uint8_t outside;        ///< A bit for each edge of the picture that it lies beyond.
+    uint8_t shadowOutside;  ///< The bits that it shares with its shadow.
+  };
+
+  /// A triangle waiting for its place in the order of drawing.
+  struct Queued {
+    float order;
+    int index;
+
+    auto operator<=>(const Queued&) const = default;
+  };
+
+  void PlacePoints(const MeshDraw& draw, const DrawList& list);
+  void AddTriangles(const MeshDraw& draw);
+  void AddBillboard(const Billboard& billboard, const RenderView& view);
+  void Enqueue(std::vector<Queued>& queue, float order, const WorldTriangle& triangle);
+  void Flush(std::vector<Queued>& queue, std::vector<WorldTriangle>& run) const;
+
+  Vec3 viewDirection;
+  Vec3 sunDirection;
+  std::vector<PlacedPoint> points;
+  std::vector<WorldTriangle> queued;
+  std::vector<Queued> groundQueue;
+  std::vector<Queued> translucentQueue;
+
+  std::vector<WorldTriangle> opaque;
+  std::vector<WorldTriangle> translucent;
+  std::vector<std::array<Vec3, 3>> shadowCasters;
+  std::vector<Silhouette> silhouettes;
+};
+
+}  // namespace Corvane
