@@ -21,11 +21,11 @@ struct RenderView {
 
 /// One sun, and light from the sky and the ground. The colours multiply those of the models.
 struct Light {
-  Vec2 sunAngles{48, 102};  ///< The pitch and yaw of the way the sunlight travels.
+  Vec2 sunAngles{48, 112};  ///< The pitch and yaw of the way the sunlight travels.
   Color sun{0.52f, 0.43f, 0.26f};
   Color sky{0.63f, 0.68f, 0.8f};
   Color ground{0.84f, 0.76f, 0.72f};
-  Color background{0.3f, 0.45f, 0.3f};
+  Color background{0.15f, 0.19f, 0.25f};
 
   Vec3 SunDirection() const { return Euler({sunAngles, 0}) * kForward; }
 };

@@ -7,6 +7,7 @@
 
 namespace Corvane {
 
+struct CanvasDrawList;
 class DrawList;
 
 /// Draws frames with OpenGL ES 3 into a picture of its own, which can then be shown or read. It needs a
@@ -19,6 +20,10 @@ class Renderer {
 
   /// Starts a frame of that size in pixels with the world: shadows, models, particles and outlines.
   void DrawWorld(const DrawList& world, Vec2Int size);
+  /// Adds the interface to the frame that `DrawWorld` started.
+  void DrawCanvas(const CanvasDrawList& canvas);
+  /// A picture apart, which leaves the frame and its statistics alone.
+  Bitmap DrawAside(const DrawList& world, Vec2Int size);
 
   /// Copies the frame to the window, which is then ready to be swapped.
   void Present() const;

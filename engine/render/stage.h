@@ -37,12 +37,15 @@ class Stage {
 
   /// What `view` shows at this moment. The list is good until the next frame or the next call.
   const DrawList& Collect(const RenderView& view);
+  /// The same for the main camera. Without one there is only the background.
+  const DrawList& Collect();
 
  private:
   friend class BoneFollower;
   friend class Drawable;
   friend class Lighting;
 
+  void Begin(const RenderView& view);
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
 

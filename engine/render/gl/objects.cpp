@@ -22,6 +22,11 @@ void AttachShader(GLuint program, GLenum stage, std::string_view source) {
   throw std::runtime_error(fmt::format("A shader does not compile: {}", message));
 }
 
+void Count(size_t corners, RenderStats& stats) {
+  stats.drawCalls += 1;
+  stats.triangles += static_cast<int>(corners / 3);
+}
+
 }  // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : id(glCreateProgram()) {
@@ -56,9 +61,13 @@ void Texture::Set(GLenum parameter, GLint value) {
   glTexParameteri(GL_TEXTURE_2D, parameter, value);
 }
 
-void Texture::Upload(GLenum channels, const void* pixels) {
+void Texture::UploadRegion(GLenum channels, const void* pixels, Vec2Int corner, Vec2Int extent) {
   Bind();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, channels, GL_UNSIGNED_BYTE, pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, corner.x);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, corner.y);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, extent.x, extent.y, channels, GL_UNSIGNED_BYTE,
+                  pixels);
 }
 
 Framebuffer::Framebuffer(const Texture& texture, GLenum attachment) : size(texture.Size()) {
@@ -108,6 +117,7 @@ VertexStream::VertexStream(size_t vertexBytes, std::initializer_list<Attribute> 
     : vertexBytes(vertexBytes) {
   glGenVertexArrays(1, &array);
   glGenBuffers(1, &buffer);
+  glGenBuffers(1, &indexBuffer);
   glBindVertexArray(array);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   for (GLuint location = 0; const Attribute& attribute : attributes) {
@@ -120,6 +130,7 @@ VertexStream::VertexStream(size_t vertexBytes, std::initializer_list<Attribute> 
 VertexStream::~VertexStream() {
   glDeleteVertexArrays(1, &array);
   glDeleteBuffers(1, &buffer);
+  glDeleteBuffers(1, &indexBuffer);
 }
 
 void VertexStream::Upload(std::span<const std::byte> bytes) {
@@ -128,12 +139,26 @@ void VertexStream::Upload(std::span<const std::byte> bytes) {
   vertexCount = bytes.size() / vertexBytes;
 }
 
-void VertexStream::Draw(size_t firstVertex, size_t count, RenderStats& stats) const {
+void VertexStream::Draw(RenderStats& stats) const {
+  if (vertexCount == 0) return;
+  glBindVertexArray(array);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertexCount));
+  Count(vertexCount, stats);
+}
+
+void VertexStream::UploadIndices(std::span<const uint32_t> indices) {
+  glBindVertexArray(array);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+               GL_STREAM_DRAW);
+}
+
+void VertexStream::DrawIndexed(size_t firstIndex, size_t count, RenderStats& stats) const {
   if (count == 0) return;
   glBindVertexArray(array);
-  glDrawArrays(GL_TRIANGLES, static_cast<GLint>(firstVertex), static_cast<GLsizei>(count));
-  stats.drawCalls += 1;
-  stats.triangles += static_cast<int>(count / 3);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  Count(count, stats);
 }
 
 }  // namespace Corvane::Gl

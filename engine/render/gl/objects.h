@@ -49,7 +49,9 @@ class Texture {
   void Bind(int unit = 0) const;
   void Set(GLenum parameter, GLint value);
   /// `channels` is GL_RED or GL_RGBA, at a byte each.
-  void Upload(GLenum channels, const void* pixels);
+  void Upload(GLenum channels, const void* pixels) { UploadRegion(channels, pixels, {}, size); }
+  /// `pixels` are still those of the whole texture.
+  void UploadRegion(GLenum channels, const void* pixels, Vec2Int corner, Vec2Int extent);
 
  private:
   GLuint id = 0;
@@ -97,14 +99,17 @@ class VertexStream {
   void Upload(const std::vector<T>& data) {
     Upload(std::as_bytes(std::span(data)));
   }
-  void Draw(RenderStats& stats) const { Draw(0, vertexCount, stats); }
-  void Draw(size_t firstVertex, size_t count, RenderStats& stats) const;
+  void Draw(RenderStats& stats) const;
+
+  void UploadIndices(std::span<const uint32_t> indices);
+  void DrawIndexed(size_t firstIndex, size_t count, RenderStats& stats) const;
 
  private:
   void Upload(std::span<const std::byte> bytes);
 
   GLuint array = 0;
   GLuint buffer = 0;
+  GLuint indexBuffer = 0;
   size_t vertexBytes;
   size_t vertexCount = 0;
 };

@@ -34,7 +34,8 @@ void main() {
   fromSun = color.rgb * sun * (sunlight * (1.25 - 0.2 * sunlight)) * (1.0 - glow);
 
   shadowPoint = (toShadowMap * vec4(position + normal * metres.x * 1.2, 1)).xyz;
-  patternPoint = surface.z > 0.0 ? normal.xy : (position.xz + position.y * vec2(0.7, -0.9)) / metres.y;
+  vec2 onFace = abs(normal.y) > 0.5 ? position.xz : abs(normal.x) > abs(normal.z) ? position.zy : position.xy;
+  patternPoint = surface.z > 0.0 ? normal.xy : onFace / metres.y;
   pattern = surface.yz;
   gl_Position = toClip * vec4(position, 1);
 }
