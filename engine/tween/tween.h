@@ -29,7 +29,7 @@ class Tween {
 
   // Setting up, before it starts
 
-  /// Without one it is `kDefaultEase`, but linear for punches, shakes and sequences.
+  /// Without one it is `kDefaultEase`, but linear for punches and shakes.
   Tween SetEase(Ease ease) const;
   Tween SetEase(Curve curve) const;
   Tween SetDelay(float seconds) const;
@@ -78,8 +78,9 @@ class Tween {
   std::weak_ptr<Timeline> timeline;
 };
 
-/// Tweens and callbacks laid out in time and played as one. A tween that is added belongs to the sequence
-/// from then on, and can be neither endless nor speed-based. If its target goes, the rest play on.
+/// Tweens and callbacks laid out in time and played as one, with no ease or yoyo of its own. A tween that is
+/// added belongs to the sequence from then on, and can be neither endless nor speed-based. If its target
+/// goes, the rest play on.
 class Sequence : public Tween {
  public:
   Sequence() = default;
