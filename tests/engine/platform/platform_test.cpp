@@ -1,0 +1,37 @@
+#include "engine/platform/platform.h"
+
+#include "tests/support/engine_test.h"
+
+namespace Corvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, TheDeviceIdLastsAsLongAsTheInstall) {
+  const std::string id = Platform::Current().DeviceId();
+  Restart();
+  EXPECT_EQ(Platform::Current().DeviceId(), id);
+
+  std::filesystem::remove(data.Path() / "preferences.json");
+  Restart();
+  EXPECT_NE(Platform::Current().DeviceId(), id);
+}
+
+TEST_F(PlatformTest, OnlyAddressesAndShippedPagesAreOpened) {
+  assets.Write("Pages/our terms.html", "");
+  for (const char* link : {"https://example.org/a?b=c", "Pages/our terms.html"})
+    Platform::Current().OpenUrl(link);
+  for (const char* link :
+       {"", "--help", "/etc/passwd", "../../etc/passwd", "file:///etc/passwd", "Pages/none"}) {
+    Platform::Current().OpenUrl(link);
+    EXPECT_EQ(log.TakeErrors().size(), 1u) << link;
+  }
+  EXPECT_THAT(engine->Get<HeadlessDevice>().openedUrls,
+              ElementsAre("https://example.org/a?b=c", MatchesRegex("file:///.*/Pages/our%20terms.html")));
+}
+
+}  // namespace
+}  // namespace Corvane

@@ -1,0 +1,114 @@
+#include "engine/storage/journal.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/worker.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/faulty_files.h"
+
+namespace Corvane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using PreferencesTest = EngineTest;
+using WorkerTest = EngineTest;
+using FilesTest = EngineTest;
+
+TEST_F(PreferencesTest, AFramesChangesAreWrittenOnceAtItsEndAndTheLastOnQuitting) {
+  const FaultyFiles& files = engine->Get<FaultyFiles>();
+  Preferences::Current().Set("name", "Ёж \"7\"\n");
+  Preferences::Current().Set("gone", "soon");
+  Step();
+  Preferences::Current().Set("gone", "soon");
+  Step();
+  EXPECT_THAT(files.operations, ElementsAre("Read preferences.json", "WriteAndFlush preferences.json.tmp",
+                                            "Rename preferences.json.tmp", "FlushFolder"));
+
+  Preferences::Current().Remove("gone");
+  Restart();
+  EXPECT_EQ(Preferences::Current().Find("name"), "Ёж \"7\"\n");
+  EXPECT_FALSE(Preferences::Current().HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, ACrashAtAnyStepLeavesThemWhollyOldOrWhollyNew) {
+  const auto setBoth = [&](const char* value) {
+    for (const char* key : {"gems", "gold"}) Preferences::Current().Set(key, value);
+    Step();
+  };
+  for (size_t step = 0; step < 3; ++step) {
+    setBoth("old");
+    engine->Get<FaultyFiles>().FailFrom(step);
+    setBoth("new");
+    Restart();
+    EXPECT_THAT(log.TakeErrors(), Not(IsEmpty())) << step;
+    EXPECT_THAT(Preferences::Current().Find("gems"), AnyOf("old", "new")) << step;
+    EXPECT_EQ(Preferences::Current().Find("gold"), Preferences::Current().Find("gems")) << step;
+  }
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeGoodOnQuitting) {
+  Preferences::Current().Set("gems", "5");
+  engine->Get<FaultyFiles>().FailOnly(0);
+  Step(10);
+  EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+  Restart();
+  EXPECT_EQ(Preferences::Current().Find("gems"), "5");
+}
+
+TEST_F(PreferencesTest, EachDamagedFileIsKeptAside) {
+  const std::pair<std::string, const char*> cases[] = {{R"({"gems": "10)", ".damaged"},
+                                                       {R"({"a": "1", "gems": 10})", ".damaged-2"},
+                                                       {std::string(100'000, '['), ".damaged-3"},
+                                                       {std::string(2'000'000, ' ') + "{}", ".damaged-4"}};
+  for (const auto& [contents, suffix] : cases) {
+    data.Write(Preferences::kFileName, contents);
+    Restart();
+    EXPECT_FALSE(Preferences::Current().HasKey("a"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("is set aside")));
+    EXPECT_TRUE(data.Read(Preferences::kFileName + std::string(suffix)) == contents) << suffix;
+  }
+}
+
+TEST_F(WorkerTest, ResultsArriveOnTheMainThreadInOrderInTheNextFrameHoweverSlowTheTask) {
+  const Future<std::thread::id> slow = Worker::Current().Run([] {
+    std::this_thread::sleep_for(20ms);
+    return std::this_thread::get_id();
+  });
+  const Future<int> failing = Worker::Current().Run([]() -> int { throw std::range_error("no"); });
+  std::vector<std::pair<int, std::thread::id>> arrivals;
+  const Connection first = slow.WhenDone([&] { arrivals.emplace_back(1, std::this_thread::get_id()); });
+  const Connection second = failing.WhenDone([&] { arrivals.emplace_back(2, std::this_thread::get_id()); });
+  EXPECT_THAT(arrivals, IsEmpty());
+
+  Step();
+  const std::thread::id main = std::this_thread::get_id();
+  EXPECT_THAT(arrivals, ElementsAre(std::pair(1, main), std::pair(2, main)));
+  EXPECT_NE(slow.Result(), main);
+  EXPECT_THROW(failing.Result(), std::range_error);
+}
+
+TEST_F(WorkerTest, QuittingFinishesTasksAndThoseTheyLeadTo) {
+  Future<int> sequel;
+  const Connection chain = Worker::Current().Run([] { return 1; }).WhenDone([&] {
+    sequel = Worker::Current().Run([] { return 2; });
+  });
+  engine->Quit();
+  EXPECT_EQ(sequel.Result(), 2);
+}
+
+TEST_F(FilesTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
+  const Journal journal("journal");
+  const std::string line = std::string(9'999, 'x') + '\n';
+  for (int i = 0; i < 100; ++i) journal.Append(line);
+  journal.Append("last\n");
+  EXPECT_TRUE(data.Read("journal").ends_with("last\n"));
+  EXPECT_LE(data.Read("journal").size() + data.Read("journal.old").size(),
+            2 * Journal::kFullBytes + line.size());
+}
+
+}  // namespace
+}  // namespace Corvane
