@@ -4,7 +4,6 @@ namespace Corvane {
 namespace {
 
 constexpr float kDepthMetres = 300;  // Before and behind the view's position.
-constexpr float kPictureEdge = 1.02f;
 
 }  // namespace
 
@@ -32,7 +31,7 @@ void DrawList::Begin(const RenderView& newView, const Light& newLight, float new
 bool DrawList::Sees(const Bounds& bounds) const {
   const Bounds reach = bounds.Transformed(toClip).Including(bounds.Transformed(shadowToClip));
   const Vec3 gap = glm::abs(reach.center) - reach.size * 0.5f;
-  return gap.x < kPictureEdge && gap.y < kPictureEdge;
+  return gap.x < 1 && gap.y < 1;
 }
 
 int DrawList::AddOutline(Color color) {

@@ -3,13 +3,11 @@
 namespace Corvane {
 namespace {
 
-constexpr float kGroundHeight = 0.25f;       // Lower triangles are drawn last.
-constexpr float kLowestShadowCaster = 0.1f;  // Lower ones cast no shadow worth drawing.
-constexpr float kPictureEdge = 1.02f;        // Outlines and soft shadows reach in from just outside.
+constexpr float kGroundHeight = 0.25f;       // What lies flat below this is ground.
+constexpr float kLowestShadowCaster = 0.1f;  // Lower triangles cast no shadow worth drawing.
 
 uint8_t EdgesPassed(Vec2 clip) {
-  return (clip.x < -kPictureEdge) | (clip.x > kPictureEdge) << 1 | (clip.y < -kPictureEdge) << 2 |
-         (clip.y > kPictureEdge) << 3;
+  return (clip.x < -1) | (clip.x > 1) << 1 | (clip.y < -1) << 2 | (clip.y > 1) << 3;
 }
 
 Vec3 Apply(const Mat4& matrix, Vec3 point) {
@@ -38,17 +36,25 @@ void FrameGeometry::Build(const DrawList& list) {
   viewDirection = list.View().rotation * kForward;
   sunDirection = list.GetLight().SunDirection();
   queued.clear();
-  opaque.clear();
+  standing.clear();
+  ground.clear();
   translucent.clear();
   shadowCasters.clear();
   silhouettes.clear();
 
+  meshQueue.clear();
   for (const MeshDraw& draw : list.Meshes()) {
-    PlacePoints(draw, list);
-    AddTriangles(draw);
+    const float depth = glm::dot(Apply(draw.toWorld, draw.mesh->bounds.center), viewDirection);
+    meshQueue.push_back({depth, static_cast<int>(meshQueue.size())});
+  }
+  std::sort(meshQueue.begin(), meshQueue.end());
+  for (const Queued& entry : meshQueue) {
+    PlacePoints(list.Meshes()[entry.index], list);
+    AddTriangles(list.Meshes()[entry.index]);
   }
   for (const Billboard& billboard : list.Billboards()) AddBillboard(billboard, list.View());
-  Flush(groundQueue, opaque);
+  Flush(edgeQueue, standing);
+  Flush(groundQueue, ground);
   Flush(translucentQueue, translucent);
 }
 
@@ -100,10 +106,12 @@ void FrameGeometry::AddTriangles(const MeshDraw& draw) {
       // What lies on the ground is behind whatever stands on it, however far it stretches.
       const float depth = glm::dot(a.position + b.position + c.position, viewDirection) / 3;
       Enqueue(translucentQueue, height < kGroundHeight ? height * 1000 - 5000 : -depth, triangle);
-    } else if (height < kGroundHeight) {
+    } else if (source.grain > 0 || (height < kGroundHeight && normal.y > 126)) {
       Enqueue(groundQueue, -height, triangle);
+    } else if (a.outside | b.outside | c.outside) {
+      Enqueue(edgeQueue, 0, triangle);
     } else {
-      opaque.push_back(triangle);
+      standing.push_back(triangle);
     }
     if (draw.outline >= 0 && isOpaque) silhouettes.push_back({{a.clip, b.clip, c.clip}, draw.outline});
   }

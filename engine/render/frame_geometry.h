@@ -28,8 +28,11 @@ class FrameGeometry {
 
   void Build(const DrawList& list);
 
-  /// Things that stand come first and the ground last, so that little is painted twice.
-  const std::vector<WorldTriangle>& Opaque() const { return opaque; }
+  /// The many small opaque triangles, roughly from near to far so that little is painted twice. Those that
+  /// cross the picture's edge come last: one among others sends them all down a software driver's slow path.
+  const std::vector<WorldTriangle>& Standing() const { return standing; }
+  /// The few wide opaque ones, which lie on the ground or have grain, from the top down.
+  const std::vector<WorldTriangle>& Ground() const { return ground; }
   /// From far to near.
   const std::vector<WorldTriangle>& Translucent() const { return translucent; }
   const std::vector<std::array<Vec3, 3>>& ShadowCasters() const { return shadowCasters; }
@@ -43,7 +46,7 @@ class FrameGeometry {
     uint8_t shadowOutside;  ///< The bits that it shares with its shadow.
   };
 
-  /// A triangle waiting for its place in the order of drawing.
+  /// A mesh or a triangle waiting for its place in the order of drawing.
   struct Queued {
     float order;
     int index;
@@ -61,10 +64,13 @@ class FrameGeometry {
   Vec3 sunDirection;
   std::vector<PlacedPoint> points;
   std::vector<WorldTriangle> queued;
+  std::vector<Queued> meshQueue;
+  std::vector<Queued> edgeQueue;
   std::vector<Queued> groundQueue;
   std::vector<Queued> translucentQueue;
 
-  std::vector<WorldTriangle> opaque;
+  std::vector<WorldTriangle> standing;
+  std::vector<WorldTriangle> ground;
   std::vector<WorldTriangle> translucent;
   std::vector<std::array<Vec3, 3>> shadowCasters;
   std::vector<Silhouette> silhouettes;

@@ -8,7 +8,7 @@ namespace Corvane {
 /// Lights the world while it runs; of several, the one enabled last. Without any, the default `Light` does.
 class Lighting : public Component {
  public:
-  Light GetLight() const { return {sunAngles, sun, sky, ground, background}; }
+  Light GetLight() const { return {sunAngles, sun, sky, ground, background.WithAlpha(1)}; }
 
  private:
   void OnEnable() override;

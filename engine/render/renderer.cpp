@@ -7,6 +7,19 @@
 #include "engine/render/gl/world_pass.h"
 
 namespace Corvane {
+namespace {
+
+Bitmap WithStraightAlpha(Bitmap bitmap) {
+  for (size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
+    const int alpha = bitmap.pixels[pixel + 3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (size_t i = pixel; i < pixel + 3; ++i)
+      bitmap.pixels[i] = std::min(bitmap.pixels[i] * 255 / alpha, 255);
+  }
+  return bitmap;
+}
+
+}  // namespace
 
 struct Renderer::Targets {
   static constexpr int kSamples = 4;
@@ -56,7 +69,7 @@ Bitmap Renderer::DrawAside(const DrawList& world, Vec2Int size) {
   const Targets aside(glm::max(size, 1));
   RenderStats uncounted;
   passes->DrawWorld(world, aside, uncounted);
-  return aside.Read();
+  return WithStraightAlpha(aside.Read());
 }
 
 void Renderer::Present() const {
@@ -80,16 +93,10 @@ Bitmap Renderer::Targets::Read() const {
   picture.Bind();
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
-  // GL's rows run from the bottom, and its alpha is premultiplied.
+  // GL's rows run from the bottom.
   for (int y = 0; y < size.y / 2; ++y) {
     const auto row = bitmap.pixels.begin() + y * rowBytes;
     std::swap_ranges(row, row + rowBytes, bitmap.pixels.end() - (y + 1) * rowBytes);
-  }
-  for (size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
-    const int alpha = bitmap.pixels[pixel + 3];
-    if (alpha == 0 || alpha == 255) continue;
-    for (size_t i = pixel; i < pixel + 3; ++i)
-      bitmap.pixels[i] = std::min(bitmap.pixels[i] * 255 / alpha, 255);
   }
   return bitmap;
 }

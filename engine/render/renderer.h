@@ -22,7 +22,7 @@ class Renderer {
   void DrawWorld(const DrawList& world, Vec2Int size);
   /// Adds the interface to the frame that `DrawWorld` started.
   void DrawCanvas(const CanvasDrawList& canvas);
-  /// A picture apart, which leaves the frame and its statistics alone.
+  /// A picture apart, whose background may be clear. It leaves the frame and its statistics alone.
   Bitmap DrawAside(const DrawList& world, Vec2Int size);
 
   /// Copies the frame to the window, which is then ready to be swapped.

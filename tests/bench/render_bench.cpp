@@ -5,6 +5,7 @@
 #include "engine/host/gl_context.h"
 #include "engine/render/frame_geometry.h"
 #include "engine/render/models/animation_clip.h"
+#include "engine/render/models/mesh_builder.h"
 #include "engine/render/models/model.h"
 #include "engine/render/renderer.h"
 #include "engine/types.h"
@@ -36,11 +37,11 @@ class BusyStreet {
     return list;
   }
 
- private:
   static const Model& Sample(const std::string& name) {
     return Resources::Current().Load<Model>("Models/Samples#" + name);
   }
 
+ private:
   static Mat4 Somewhere(int index, float scale = 1) {
     const Seed seed(index);
     return Compose(AngleAxis(45, kUp) * (seed.Signed3() * Vec3(9, 0, 21)), AngleAxis(seed.Unit() * 360, kUp),
@@ -71,6 +72,14 @@ void BusyStreetGeometry(benchmark::State& state) {
   for (auto _ : state) geometry.Build(street.Collect());
 }
 BENCHMARK(BusyStreetGeometry)->Unit(benchmark::kMillisecond);
+
+void StreetMeshBuild(benchmark::State& state) {
+  const BusyStreet street;
+  const Model& model = BusyStreet::Sample("Street");
+  for (auto _ : state) benchmark::DoNotOptimize(BuildMesh(model, {}));
+  state.counters["triangles"] = static_cast<double>(model.GetMesh().triangles.size());
+}
+BENCHMARK(StreetMeshBuild)->Unit(benchmark::kMillisecond);
 
 void BusyStreetFrame(benchmark::State& state) {
   BusyStreet street;

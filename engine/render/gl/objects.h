@@ -22,6 +22,7 @@ class Program {
 
   void Use() const { glUseProgram(id); }
   void Set(const char* name, int value) const { glUniform1i(Locate(name), value); }
+  void Set(const char* name, float value) const { glUniform1f(Locate(name), value); }
   void Set(const char* name, Vec2 value) const { glUniform2fv(Locate(name), 1, &value.x); }
   void Set(const char* name, Vec3 value) const { glUniform3fv(Locate(name), 1, &value.x); }
   void Set(const char* name, const Color& value) const {

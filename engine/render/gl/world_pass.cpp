@@ -18,11 +18,11 @@ layout(location = 2) in vec3 normal;
 layout(location = 3) in vec3 surface;
 uniform mat4 toClip, toShadowMap;
 uniform vec3 toSun, toViewer, sun, sky, ground;
-uniform vec2 metres;  // Of a shadow texel, and of the grain pattern.
+uniform float shadowTexelMetres, grainMetres;
 out vec4 inShade;
 out vec3 fromSun, shadowPoint;
-out vec2 patternPoint;
-flat out vec2 pattern;
+out vec3 grainPoint;      // And the grain's strength.
+out vec3 billboardPoint;  // And its softness.
 
 void main() {
   float glow = surface.x;
@@ -32,61 +32,85 @@ void main() {
   ambient *= 1.0 - 0.16 * (1.0 - abs(normal.y)) * (1.0 - smoothstep(0.0, 0.9, position.y));
   inShade = vec4(color.rgb * mix(ambient, vec3(1), glow), color.a);
   fromSun = color.rgb * sun * (sunlight * (1.25 - 0.2 * sunlight)) * (1.0 - glow);
+  shadowPoint = (toShadowMap * vec4(position + normal * shadowTexelMetres * 1.2, 1)).xyz;
 
-  shadowPoint = (toShadowMap * vec4(position + normal * metres.x * 1.2, 1)).xyz;
   vec2 onFace = abs(normal.y) > 0.5 ? position.xz : abs(normal.x) > abs(normal.z) ? position.zy : position.xy;
-  patternPoint = surface.z > 0.0 ? normal.xy : onFace / metres.y;
-  pattern = surface.yz;
+  grainPoint = vec3(onFace / grainMetres, surface.y);
+  billboardPoint = vec3(normal.xy, surface.z);
   gl_Position = toClip * vec4(position, 1);
 }
 )";
 
-constexpr std::string_view kFragmentShader = R"(
+constexpr std::string_view kSharedByFragmentShaders = R"(
 uniform highp sampler2DShadow shadowMap;
-uniform sampler2D grain;
 uniform vec2 shadowTexel;
 in vec4 inShade;
 in vec3 fromSun, shadowPoint;
-in vec2 patternPoint;
-flat in vec2 pattern;  // The strength of the grain, and a billboard's softness.
 out vec4 result;
-
 float Sunlit(vec2 texels) { return texture(shadowMap, shadowPoint + vec3(texels * shadowTexel, 0)); }
+)";
 
+constexpr std::string_view kStandingShader = R"(
+void main() { result = vec4(inShade.rgb + fromSun * texture(shadowMap, shadowPoint), 1); }
+)";
+
+// Softer shadows than on what stands, where faces are too small to show the difference.
+constexpr std::string_view kGroundShader = R"(
+uniform sampler2D grain;
+in vec3 grainPoint;
 void main() {
-#ifdef TRANSLUCENT
-  float fade = pattern.y > 0.0 ? smoothstep(0.0, pattern.y, 1.0 - length(patternPoint)) : 1.0;
-  result = vec4(inShade.rgb + fromSun * Sunlit(vec2(0)), 1) * inShade.a * fade;
-#else
-  float sunlit = (Sunlit(vec2(0, 0.8)) + Sunlit(vec2(0.7, -0.4)) + Sunlit(vec2(-0.7, -0.4))) / 3.0;
+  float sunlit = (Sunlit(vec2(0, 0.9)) + Sunlit(vec2(0.8, -0.45)) + Sunlit(vec2(-0.8, -0.45))) / 3.0;
   // Lighter patches are warmer too, as dry grass and worn stone are.
-  float patches = (texture(grain, patternPoint).r - 0.5) * pattern.x;
+  float patches = (texture(grain, grainPoint.xy).r - 0.5) * grainPoint.z;
   result = vec4((inShade.rgb + fromSun * sunlit) * (1.0 + patches * vec3(0.62, 0.5, 0.36)), 1);
-#endif
 }
 )";
 
-/// The value of the nearest of `cells` x `cells` scattered points, on a square that tiles.
-float Patch(Vec2 point, int cells, Seed seed) {
-  point *= cells;
-  float nearest = 9, value = 0;
-  for (int i = 0; i < 4; ++i) {
-    const Vec2Int cell = Vec2Int(point) + Vec2Int(i % 2, i / 2);
-    const Vec3 random = seed[cell.x % cells][cell.y % cells].Signed3();
-    const float distance = glm::distance(point, Vec2(cell) + Vec2(random) * 0.36f);
-    if (distance < nearest) std::tie(nearest, value) = std::pair(distance, random.z);
-  }
-  return value;
+constexpr std::string_view kTranslucentShader = R"(
+in vec3 billboardPoint;
+void main() {
+  float fade = billboardPoint.z > 0.0 ? smoothstep(0.0, billboardPoint.z, 1.0 - length(billboardPoint.xy)) : 1.0;
+  result = vec4(inShade.rgb + fromSun * texture(shadowMap, shadowPoint), 1) * inShade.a * fade;
 }
+)";
+
+Gl::Program WorldProgram(std::string_view fragmentShader) {
+  return {kVertexShader, fmt::format("{}{}", kSharedByFragmentShaders, fragmentShader)};
+}
+
+/// Random values in irregular patches, `cells` to a side, on a square that tiles.
+class Patches {
+ public:
+  explicit Patches(int cells) : cells(cells) {
+    for (int i = 0; i < cells * cells; ++i) sites.push_back(Seed(cells)[i].Signed3() * Vec3(0.36f, 0.36f, 1));
+  }
+
+  /// From -1 to 1, for a point in the unit square.
+  float At(Vec2 point) const {
+    point *= cells;
+    float nearest = 9, value = 0;
+    for (int i = 0; i < 4; ++i) {
+      const Vec2Int cell = Vec2Int(point) + Vec2Int(i % 2, i / 2);
+      const Vec3& site = sites[cell.y % cells * cells + cell.x % cells];
+      const float distance = glm::distance(point, Vec2(cell) + Vec2(site));
+      if (distance < nearest) std::tie(nearest, value) = std::pair(distance, site.z);
+    }
+    return value;
+  }
+
+ private:
+  int cells;
+  std::vector<Vec3> sites;  ///< How far each is from its cell's corner, and its value.
+};
 
 /// Faceted patches of two sizes. They break up wide ground without costing a triangle.
 std::vector<uint8_t> GrainPattern() {
+  const Patches large(9), small(26);
   std::vector<uint8_t> texels;
   for (int y = 0; y < kGrainTexels; ++y) {
     for (int x = 0; x < kGrainTexels; ++x) {
       const Vec2 point = Vec2(x, y) / Vec2(kGrainTexels);
-      texels.push_back(
-          static_cast<uint8_t>(128 + 70 * Patch(point, 9, Seed(1)) + 55 * Patch(point, 26, Seed(2))));
+      texels.push_back(static_cast<uint8_t>(128 + 70 * large.At(point) + 55 * small.At(point)));
     }
   }
   return texels;
@@ -102,7 +126,8 @@ void Prepare(const Gl::Program& program, const DrawList& list, const ShadowPass&
   program.Set("sun", light.sun);
   program.Set("sky", light.sky);
   program.Set("ground", light.ground);
-  program.Set("metres", Vec2(shadows.TexelMetres(), kGrainMetres));
+  program.Set("shadowTexelMetres", shadows.TexelMetres());
+  program.Set("grainMetres", kGrainMetres);
   program.Set("shadowTexel", 1.f / Vec2(shadows.Map().Size()));
   program.Set("shadowMap", 0);
   program.Set("grain", 1);
@@ -111,8 +136,9 @@ void Prepare(const Gl::Program& program, const DrawList& list, const ShadowPass&
 }  // namespace
 
 WorldPass::WorldPass()
-    : opaqueProgram(kVertexShader, kFragmentShader),
-      translucentProgram(kVertexShader, fmt::format("#define TRANSLUCENT{}", kFragmentShader)),
+    : standingProgram(WorldProgram(kStandingShader)),
+      groundProgram(WorldProgram(kGroundShader)),
+      translucentProgram(WorldProgram(kTranslucentShader)),
       stream(sizeof(WorldVertex), {{3, GL_FLOAT, offsetof(WorldVertex, position)},
                                    {4, GL_UNSIGNED_BYTE, offsetof(WorldVertex, color)},
                                    {4, GL_BYTE, offsetof(WorldVertex, normal)},
@@ -132,17 +158,19 @@ void WorldPass::Draw(const DrawList& list, const FrameGeometry& geometry, const 
   shadows.Map().Bind(0);
   grain.Bind(1);
 
+  const auto draw = [&](const Gl::Program& program, const std::vector<WorldTriangle>& triangles) {
+    Prepare(program, list, shadows);
+    stream.Upload(triangles);
+    stream.Draw(stats);
+  };
   glEnable(GL_DEPTH_TEST);
-  Prepare(opaqueProgram, list, shadows);
-  stream.Upload(geometry.Opaque());
-  stream.Draw(stats);
+  draw(standingProgram, geometry.Standing());
+  draw(groundProgram, geometry.Ground());
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(false);
-  Prepare(translucentProgram, list, shadows);
-  stream.Upload(geometry.Translucent());
-  stream.Draw(stats);
+  draw(translucentProgram, geometry.Translucent());
   glDepthMask(true);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);

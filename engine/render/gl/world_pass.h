@@ -17,7 +17,8 @@ class WorldPass {
             RenderStats& stats);
 
  private:
-  Gl::Program opaqueProgram;
+  Gl::Program standingProgram;
+  Gl::Program groundProgram;
   Gl::Program translucentProgram;
   Gl::VertexStream stream;
   Gl::Texture grain;

@@ -41,7 +41,7 @@ TEST_F(StageTest, APassGetsOnlyWhatFacesItAndReachesThePicture) {
   geometry.Build(list);
 
   EXPECT_EQ(list.Meshes().size(), 2u);
-  EXPECT_TRUE(std::ranges::all_of(geometry.Opaque(), [](const WorldTriangle& triangle) {
+  EXPECT_TRUE(std::ranges::all_of(geometry.Standing(), [](const WorldTriangle& triangle) {
     return std::abs(triangle[0].position.x) <= 2 && triangle[0].normal.y >= 0;
   }));
   EXPECT_TRUE(
