@@ -41,15 +41,16 @@ class Animator : public Component, public PoseSource {
 
  private:
   friend class Animators;
+  friend class LayerPlayer;
 
   void Awake() override;
-  void OnEnable() override;
   void OnDisable() override;
   void WritePose(const Skeleton& skeleton, Pose& pose) override;
 
   /// Parameters may be set before the animator has ever been active.
   void Prepare();
   void Step(float seconds);
+  std::optional<size_t> IndexOf(std::string_view parameter) const;
 
   const AnimatorController* controller = nullptr;
 

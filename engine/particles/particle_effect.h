@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/particles/emitter.h"
+#include "engine/particles/particle.h"
 #include "engine/render/stage.h"
 
 namespace Corvane {
@@ -16,25 +16,31 @@ class ParticleEffect : public Drawable {
   void Play();
   /// Emits no more; what is in the air lives out its life.
   void Stop();
-  /// Stops, and takes away what is in the air.
-  void Clear() { runs.clear(); }
   /// Whether it is emitting, or a particle may still be alive.
   bool IsPlaying() const;
 
   void Draw(DrawList& list) override;
 
  private:
+  /// Where the object stood when a particle was first drawn.
+  struct Birthplace {
+    int64_t particle = -1;
+    EmitterPlace place;
+  };
+
   /// One `Play`.
   struct Run {
+    Seed seed;
     double startSeconds;
-    double stopSeconds;  ///< Infinite until it is stopped.
-    uint64_t seed;
-    Mat4 origin;
+    double stopSeconds = INFINITY;  ///< Since its start.
+    /// A ring for each emitter, made when it is first drawn.
+    std::vector<std::vector<Birthplace>> birthplaces;
   };
 
   void OnEnable() override;
   void OnDisable() override;
   bool IsOver(const Run& run) const;
+  void DrawEmitter(Run& run, size_t index, const EmitterPlace& here, DrawList& list) const;
 
   std::vector<Emitter> emitters;
   bool loop = false;
