@@ -3,9 +3,11 @@
 namespace Corvane {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+  RegisterAnimationTypes(types);
   RegisterCameraTypes(types);
   RegisterInjectTypes(types);
   RegisterServiceTypes(types);
+  RegisterParticleTypes(types);
   RegisterPhysicsTypes(types);
   RegisterRenderTypes(types);
 }

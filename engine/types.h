@@ -8,9 +8,11 @@ class TypeRegistry;
 void RegisterEngineTypes(TypeRegistry& types);
 
 // Each is defined in its folder's types.cpp.
+void RegisterAnimationTypes(TypeRegistry& types);
 void RegisterCameraTypes(TypeRegistry& types);
 void RegisterInjectTypes(TypeRegistry& types);
 void RegisterServiceTypes(TypeRegistry& types);
+void RegisterParticleTypes(TypeRegistry& types);
 void RegisterPhysicsTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
 

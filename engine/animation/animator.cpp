@@ -17,7 +17,8 @@ class Animators {
  private:
   void Step() {
     for (size_t i = 0; i < animators.size(); ++i) {
-      if (Animator* animator = animators[i].Get(); animator && animator->IsRunning()) animator->Step(Time::Delta());
+      if (Animator* animator = animators[i].Get(); animator && animator->IsRunning())
+        animator->Step(Time::Delta());
     }
     std::erase(animators, Ref<Animator>());
   }
@@ -41,7 +42,9 @@ float Animator::GetFloat(std::string_view name) const {
   return parameters.empty() ? controller->Parameters()[*index].initial : parameters[*index];
 }
 
-bool Animator::HasParameter(std::string_view name) const { return controller->FindParameter(name).has_value(); }
+bool Animator::HasParameter(std::string_view name) const {
+  return controller->FindParameter(name).has_value();
+}
 
 void Animator::Play(std::string_view state) {
   Prepare();
@@ -82,7 +85,8 @@ void Animator::Step(float seconds) {
 
 std::optional<size_t> Animator::IndexOf(std::string_view parameter) const {
   const std::optional<size_t> index = controller->FindParameter(parameter);
-  if (!index) Log::Error("{}: {} has no parameter \"{}\"", Owner().Path(), controller->AssetPath(), parameter);
+  if (!index)
+    Log::Error("{}: {} has no parameter \"{}\"", Owner().Path(), controller->AssetPath(), parameter);
   return index;
 }
 

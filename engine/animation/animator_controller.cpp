@@ -100,12 +100,14 @@ void AnimatorController::ReadTransition(const DataNode& node, Layer& layer) cons
   ReadIfGiven(node.Member("fade"), transition.fadeSeconds);
   for (const DataNode& condition : ItemsOf(node.Member("when"))) {
     const bool isNegated = condition.AsText().starts_with('!');
-    transition.conditions.push_back({ParameterNamed(condition.AsText().substr(isNegated), condition), !isNegated});
+    transition.conditions.push_back(
+        {ParameterNamed(condition.AsText().substr(isNegated), condition), !isNegated});
   }
   if (transition.conditions.empty() && transition.exitTime <= 0) node.Fail("needs \"when\" or \"exitTime\"");
 
   const DataNode from = node.Member("from");
-  for (const DataNode& name : ItemsOf(from)) layer.states[StateNamed(name, layer)].transitions.push_back(transition);
+  for (const DataNode& name : ItemsOf(from))
+    layer.states[StateNamed(name, layer)].transitions.push_back(transition);
   if (from.IsGiven()) return;
   for (size_t i = 0; i < layer.states.size(); ++i) {
     if (i != transition.to && !layer.states[i].isLocked) layer.states[i].transitions.push_back(transition);

@@ -56,7 +56,8 @@ bool LayerPlayer::IsOpen(const AnimatorController::Transition& transition) const
 void LayerPlayer::Take(const AnimatorController::Transition& transition) {
   // Before the callbacks, which may set the same trigger again.
   for (const AnimatorController::Condition& condition : transition.conditions) {
-    if (animator.controller->Parameters()[condition.parameter].isTrigger) animator.parameters[condition.parameter] = 0;
+    if (animator.controller->Parameters()[condition.parameter].isTrigger)
+      animator.parameters[condition.parameter] = 0;
   }
   Exit();
   tracks.push_back({.state = transition.to, .fadeSeconds = transition.fadeSeconds});
@@ -76,7 +77,8 @@ void LayerPlayer::Enter() {
 void LayerPlayer::Exit() {
   isEntered = false;
   for (Behaviour& behaviour : behaviours) {
-    if (std::exchange(behaviour.isEntered, false)) Log::Guard([&] { behaviour.instance->OnStateExit(animator); });
+    if (std::exchange(behaviour.isEntered, false))
+      Log::Guard([&] { behaviour.instance->OnStateExit(animator); });
   }
 }
 

@@ -75,8 +75,8 @@ struct Emitter {
   bool shadow = false;
 
   FIELDS(Emitter, (), (life, size),
-         (delay, burst, rate, duration, at, box, direction, angle, radius, speed, gravity, drag, orbit, lands, local,
-          model, facing, spin, sizeOverLife, alphaOverLife, colors, colorOverLife, glow, shadow));
+         (delay, burst, rate, duration, at, box, direction, angle, radius, speed, gravity, drag, orbit, lands,
+          local, model, facing, spin, sizeOverLife, alphaOverLife, colors, colorOverLife, glow, shadow));
 };
 
 }  // namespace Corvane

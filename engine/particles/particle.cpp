@@ -69,7 +69,8 @@ Quat Particle::RotationAt(float flownSeconds, const DrawList& list) const {
   const float turn = 360 * seed[Attitude].Unit() + emitter.spin * (pace + glm::sign(pace)) / 2 * flownSeconds;
   switch (emitter.facing) {
     case Facing::Tumbling:
-      return AngleAxis(turn, Euler(seed[SpinAxis].Signed3() * 180.f) * kUp) * Euler(seed[Attitude].Signed3() * 180.f);
+      return AngleAxis(turn, Euler(seed[SpinAxis].Signed3() * 180.f) * kUp) *
+             Euler(seed[Attitude].Signed3() * 180.f);
     case Facing::Flight:
       return LookRotation(Normalized(PositionAt(flownSeconds + kMomentSeconds) - PositionAt(flownSeconds)));
     case Facing::Level: return place.rotation * AngleAxis(turn, kUp);
@@ -82,7 +83,8 @@ Color Particle::ColorAt(float shareOfLife) const {
   const std::vector<Tone>& stops = emitter.colorOverLife;
   const float along = shareOfLife * static_cast<float>(stops.size() - 1);
   const auto stop = static_cast<size_t>(along);
-  const Color aged = Lerp(stops[stop].Resolve(), stops[std::min(stop + 1, stops.size() - 1)].Resolve(), glm::fract(along));
+  const Color aged =
+      Lerp(stops[stop].Resolve(), stops[std::min(stop + 1, stops.size() - 1)].Resolve(), glm::fract(along));
   const Color color = emitter.colors[seed[Tint].Below(emitter.colors.size())].Resolve() * aged;
   return color.WithAlpha(color.a * emitter.alphaOverLife.Evaluate(shareOfLife));
 }

@@ -99,15 +99,6 @@ RenderView Frame(const Strip& strip, int cellPixels, const Options& options) {
   return view;
 }
 
-/// Under everything, to catch the shadows.
-Mesh Floor(const std::string& colorName) {
-  const ColorTable& palette = Palette::Shared().colors;
-  if (!palette.contains(colorName)) throw std::runtime_error("There is no colour named " + colorName);
-  const PackedColor color = Pack(palette.at(colorName));
-  return {{{{-200, -0.01f, -100}}, {{0, -0.01f, 200}}, {{200, -0.01f, -100}}},
-          {{{0, 1, 2}, {color, color, color}}}};
-}
-
 Bitmap DrawCell(const Cell& cell, const RenderView& view, int pixels, const Options& options,
                 Renderer& renderer) {
   const Mesh floor = Floor(options.ground);

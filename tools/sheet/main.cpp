@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/types.h"
 #include "tools/sheet/contact_sheet.h"
+#include "tools/sheet/effect_sheet.h"
 #include "tools/sheet/options.h"
 #include "tools/sheet/scene_shot.h"
 
@@ -21,10 +22,13 @@ int main(int argc, char** argv) {
     const auto options = Sheet::Options::Parse(std::vector<std::string>(argv + 1, argv + argc));
     Engine engine({.assetFolders = ShippedAssetFolders()});
     RegisterRenderTypes(Resources::Current().Types());
+    RegisterParticleTypes(Resources::Current().Types());
     const GlContext context;
     Renderer renderer;
-    WritePng(options.scene.empty() ? DrawContactSheet(options, renderer) : DrawSceneShot(options, renderer),
-             options.output);
+    const auto draw = !options.effects.empty() ? Sheet::DrawEffectSheet
+                      : !options.scene.empty() ? Sheet::DrawSceneShot
+                                               : Sheet::DrawContactSheet;
+    WritePng(draw(options, renderer), options.output);
   });
   return failed;
 }

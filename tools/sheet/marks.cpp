@@ -1,6 +1,7 @@
 #include "tools/sheet/marks.h"
 
 #include "engine/render/models/block_letters.h"
+#include "engine/render/models/palette.h"
 
 namespace Corvane::Sheet {
 namespace {
@@ -35,6 +36,14 @@ void Label(std::string_view text, Vec2Int topLeft, int width, Bitmap& target) {
   Fill(topLeft, toPixel(all.max.x, all.min.y) + kPadding, {38, 48, 63, 255}, target);
   for (const auto& [min, max] : strokes)
     Fill(toPixel(min.x, max.y), toPixel(max.x, min.y), PackedColor(255), target);
+}
+
+Mesh Floor(const std::string& colorName) {
+  const ColorTable& palette = Palette::Shared().colors;
+  if (!palette.contains(colorName)) throw std::runtime_error("There is no colour named " + colorName);
+  const PackedColor color = Pack(palette.at(colorName));
+  return {{{{-200, -0.01f, -100}}, {{0, -0.01f, 200}}, {{200, -0.01f, -100}}},
+          {{{0, 1, 2}, {color, color, color}}}};
 }
 
 Mesh FootprintMarks(std::span<const Footprint> footprints) {

@@ -16,4 +16,7 @@ void Label(std::string_view text, Vec2Int topLeft, int width, Bitmap& target);
 /// Red frames on the ground.
 Mesh FootprintMarks(std::span<const Footprint> footprints);
 
+/// Under everything, to catch the shadows.
+Mesh Floor(const std::string& colorName);
+
 }  // namespace Corvane::Sheet

@@ -33,6 +33,7 @@ Options Options::Parse(std::span<const std::string> arguments) {
       {"--zoom", [&] { options.pixelsPerMetre = std::max(std::stof(value()), 1.f); }},
       {"--blocks", [&] { options.showsBlocks = true; }},
       {"--clips", [&] { options.clips.push_back(ParsePath(value())); }},
+      {"--effects", [&] { options.effects.push_back(ParsePath(value())); }},
       {"--yaw", [&] { options.yaw = std::stof(value()); }},
       {"--ground", [&] { options.ground = value(); }},
       {"--cell", [&] { options.cellPixels = std::max(std::stoi(value()), 32); }},

@@ -23,6 +23,7 @@ struct Options {
 
   std::vector<std::string> models;
   std::vector<std::string> clips;
+  std::vector<std::string> effects;
   std::optional<float> yaw;
   std::string ground = "pavement";
   int cellPixels = 0;  ///< 0 chooses.
