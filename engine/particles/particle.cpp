@@ -28,8 +28,11 @@ void Particle::Draw(float ageSeconds, DrawList& list) const {
   if (size <= 0 || color.a <= 0) return;
 
   const float flownSeconds = FlownSeconds(ageSeconds);
-  const Vec3 position = PositionAt(flownSeconds);
+  Vec3 position = PositionAt(flownSeconds);
   if (!emitter.model) return list.Add(Billboard{.position = position, .radius = size / 2, .color = color});
+
+  // Brought forward, so that the ground does not cut it off.
+  if (emitter.facing == Facing::Viewer) position -= list.View().rotation * kForward * (size / 2);
   list.Add(MeshDraw{.mesh = &emitter.model->GetMesh(),
                     .toWorld = Compose(position, RotationAt(flownSeconds, list), Vec3(size)),
                     .tint = color,
