@@ -20,7 +20,7 @@ class ISaveScheduler {
 
 class SaveScheduler : public ISaveScheduler, public ILateTickable {
  public:
-  void Init(const ISaveContext& context, ISaveWorker& worker, ISaver& saver);
+  void Init(const ISaveContext& saveContext, ISaveWorker& saveWorker, ISaver& sectionSaver);
 
   void ScheduleSave() override { frameSaveRequested = true; }
   void PerformSave() override;

@@ -1,0 +1,100 @@
+#include "framework/saves/model/record_codec.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Saves {
+
+void RecordWriter::Write(bool value) const { *json = value; }
+
+void RecordWriter::Write(int value) const { *json = value; }
+
+// One stray number must not make the whole save unreadable.
+void RecordWriter::Write(float value) const { *json = std::isfinite(value) ? value : 0; }
+
+void RecordWriter::Write(const std::string& value) const { *json = value; }
+
+void RecordWriter::BeginList(size_t capacity) const {
+  *json = Json::array();
+  json->get_ref<Json::array_t&>().reserve(capacity);
+}
+
+void RecordWriter::BeginObject(size_t capacity) const {
+  *json = Json::object();
+  json->get_ref<Json::object_t&>().reserve(capacity);
+}
+
+RecordWriter RecordWriter::AddItem() const { return RecordWriter(json->emplace_back()); }
+
+RecordWriter RecordWriter::AddMember(std::string_view name) const {
+  return RecordWriter((*json)[std::string(name)]);
+}
+
+void RecordReader::Read(bool& value) const {
+  if (!json->is_boolean()) Fail("must be true or false");
+  value = json->get<bool>();
+}
+
+void RecordReader::Read(int& value) const {
+  if (IsText()) {
+    const auto& text = json->get_ref<const std::string&>();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size()) return;
+  } else if (json->is_number()) {
+    const double number = json->get<double>();
+    using Limits = std::numeric_limits<int>;
+    if (number >= Limits::min() && number <= Limits::max() && number == std::trunc(number)) {
+      value = static_cast<int>(number);
+      return;
+    }
+  }
+  Fail("must be a whole number of 32 bits");
+}
+
+void RecordReader::Read(float& value) const {
+  const bool fits = json->is_number() && std::abs(json->get<double>()) <= std::numeric_limits<float>::max();
+  if (!fits) Fail("must be a finite number");
+  value = json->get<float>();
+}
+
+void RecordReader::Read(std::string& value) const {
+  if (!IsText()) Fail("must be a text");
+  value = json->get<std::string>();
+}
+
+std::optional<RecordReader> RecordReader::Member(std::string_view memberName) const {
+  ExpectObject();
+  const auto& members = json->get_ref<const Json::object_t&>();
+  const auto last = std::find_if(members.rbegin(), members.rend(), [&](const auto& member) {
+    return member.first == memberName && !member.second.is_null();
+  });
+  if (last == members.rend()) return std::nullopt;
+  return RecordReader(last->second, last->first, this);
+}
+
+void RecordReader::Fail(std::string_view problem) const {
+  throw std::runtime_error(fmt::format("{} {}", Path(), problem));
+}
+
+bool RecordReader::IsText() const { return json->is_string(); }
+
+void RecordReader::ExpectObject() const {
+  if (!json->is_object()) Fail("must be an object");
+}
+
+void RecordReader::ForEachItem(const std::function<void(const RecordReader&)>& visit) const {
+  if (!json->is_array()) Fail("must be a list");
+  for (const Json& item : *json) visit(RecordReader(item, {}, this));
+}
+
+std::string RecordReader::Path() const {
+  if (!parent) return std::string(name);
+  if (parent->json->is_array()) return fmt::format("{}[{}]", parent->Path(), json - &parent->json->front());
+  return fmt::format("{}.{}", parent->Path(), name);
+}
+
+}  // namespace Corvane::Saves
