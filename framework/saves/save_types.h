@@ -68,17 +68,13 @@ class SaveComponentInjectorOf : public SaveComponentInjector {
   }
 };
 
-/// The program's record types, which `SavesInstaller` is constructed with. One that no section owns is
-/// still read, and then left alone.
-///
-///     SaveTypes::Of<CraftSaveData, PawnsSaveData>()
+/// The program's record types. Modules add theirs while they install. One that no section owns is still
+/// read, and then left alone.
 class SaveTypes {
  public:
   template <SaveRecord... Records>
-  static SaveTypes Of() {
-    SaveTypes types;
-    types.all = {std::make_shared<SaveComponentInjectorOf<Records>>()...};
-    return types;
+  void Add() {
+    (all.push_back(std::make_shared<SaveComponentInjectorOf<Records>>()), ...);
   }
 
   std::span<const std::shared_ptr<const SaveComponentInjector>> All() const { return all; }

@@ -10,11 +10,9 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr UtcTime kFirstTime = sys_days(1y / January / 1);
-constexpr UtcTime kEndOfTime = sys_days(10000y / January / 1);
+bool IsInRange(UtcTime time) { return time >= sys_days(1y / January / 1) && time < sys_days(10000y / January / 1); }
 
 std::string ClockText(UtcTime time) {
-  if (time < kFirstTime || time >= kEndOfTime) throw std::out_of_range("The date is out of range");
   const sys_days midnight = floor<days>(time);
   const year_month_day date(midnight);
   const hh_mm_ss clock(time - midnight);
@@ -57,7 +55,10 @@ std::optional<minutes> ParseZone(std::string_view text) {
 
 }  // namespace
 
-std::string UtcText(UtcTime time) { return ClockText(time) + "Z"; }
+std::string UtcText(UtcTime time) {
+  if (!IsInRange(time)) throw std::out_of_range("The date is out of range");
+  return ClockText(time) + "Z";
+}
 
 std::string LocalTimeText(UtcTime time) {
   const std::time_t moment = floor<seconds>(time).time_since_epoch().count();
@@ -81,7 +82,8 @@ std::optional<UtcTime> ParseDateTime(std::string_view text) {
   const milliseconds fraction = TakeFraction(text);
   const std::optional<minutes> zone = ParseZone(text);
   if (!zone) return std::nullopt;
-  return sys_days(date) + hour + minute + second + fraction - *zone;
+  const UtcTime time = sys_days(date) + hour + minute + second + fraction - *zone;
+  return IsInRange(time) ? std::optional(time) : std::nullopt;
 }
 
 }  // namespace Corvane

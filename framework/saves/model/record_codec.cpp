@@ -1,13 +1,23 @@
 #include "framework/saves/model/record_codec.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/core/tools/parse_integer.h"
+
 namespace Corvane::Saves {
+namespace {
+
+std::optional<int> WholeNumber(double number) {
+  using Limits = std::numeric_limits<int>;
+  const bool fits = number >= Limits::min() && number <= Limits::max() && number == std::trunc(number);
+  return fits ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
+}  // namespace
 
 void RecordWriter::Write(bool value) const { *json = value; }
 
@@ -40,19 +50,11 @@ void RecordReader::Read(bool& value) const {
 }
 
 void RecordReader::Read(int& value) const {
-  if (IsText()) {
-    const auto& text = json->get_ref<const std::string&>();
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) return;
-  } else if (json->is_number()) {
-    const double number = json->get<double>();
-    using Limits = std::numeric_limits<int>;
-    if (number >= Limits::min() && number <= Limits::max() && number == std::trunc(number)) {
-      value = static_cast<int>(number);
-      return;
-    }
-  }
-  Fail("must be a whole number of 32 bits");
+  std::optional<int> whole;
+  if (IsText()) whole = ParseInteger(json->get_ref<const std::string&>());
+  if (json->is_number()) whole = WholeNumber(json->get<double>());
+  if (!whole) Fail("must be a whole number of 32 bits");
+  value = *whole;
 }
 
 void RecordReader::Read(float& value) const {
