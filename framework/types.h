@@ -8,5 +8,8 @@ class TypeRegistry;
 void RegisterFrameworkTypes(TypeRegistry& types);
 
 // Each is defined in its folder's types.cpp.
+void RegisterAdsTypes(TypeRegistry& types);
+void RegisterSavesTypes(TypeRegistry& types);
+void RegisterShopTypes(TypeRegistry& types);
 
 }  // namespace Corvane

@@ -29,7 +29,8 @@ Connection Relay(const Event<Value>& from, Event<Value>& to) {
 
 void Advertiser::Init(IAdProvider& adProvider, const IAdCapping& adCapping, const IAdDisabler& adDisabler,
                       IAdsInfoProvider& adsInfo, IRoutineProvider& routines,
-                      const IInterstitialAvailability& availability, const AdsConfig& adsConfig, SignalBus& bus) {
+                      const IInterstitialAvailability& availability, const AdsConfig& adsConfig,
+                      SignalBus& bus) {
   provider = &adProvider;
   capping = &adCapping;
   disabler = &adDisabler;
@@ -102,7 +103,8 @@ Future<AdWatchResult> Advertiser::ShowInterstitialAd(Placement placement) {
 
 Future<AdWatchResult> Advertiser::ShowRewardedAd(Placement placement) {
   const Future<AdWatchResult> outcome;
-  shows.Start(Show<RewardedAdStarted, RewardedAdWatched>(&IAdProvider::ShowRewardedAd, NameOf(placement), outcome));
+  shows.Start(
+      Show<RewardedAdStarted, RewardedAdWatched>(&IAdProvider::ShowRewardedAd, NameOf(placement), outcome));
   return outcome;
 }
 

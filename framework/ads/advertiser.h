@@ -29,8 +29,8 @@ class IAdvertiser : public IAdEventTracker {
 class Advertiser : public IAdvertiser, public IInitializable {
  public:
   void Init(IAdProvider& adProvider, const IAdCapping& adCapping, const IAdDisabler& adDisabler,
-            IAdsInfoProvider& adsInfo, IRoutineProvider& routines, const IInterstitialAvailability& availability,
-            const AdsConfig& adsConfig, SignalBus& bus);
+            IAdsInfoProvider& adsInfo, IRoutineProvider& routines,
+            const IInterstitialAvailability& availability, const AdsConfig& adsConfig, SignalBus& bus);
   void Initialize() override;
 
   bool HasRewardedVideos() const override { return provider->HasRewardedVideos(); }

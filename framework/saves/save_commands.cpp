@@ -4,7 +4,8 @@
 
 namespace Corvane::Saves {
 
-void StartProcessingSavesCommand::Init(ISaveIoWorker& saveIo, SavePipeline& savePipeline, SaveHolder& saveHolder) {
+void StartProcessingSavesCommand::Init(ISaveIoWorker& saveIo, SavePipeline& savePipeline,
+                                       SaveHolder& saveHolder) {
   io = &saveIo;
   pipeline = &savePipeline;
   holder = &saveHolder;

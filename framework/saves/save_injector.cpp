@@ -20,7 +20,8 @@ void SaveInjector::AutoRegisterSaves(const SaveTypes& types) {
   Log::Info("{}", report);
 }
 
-bool SaveInjector::TryInjectSaves(const SaveComponents& saves, ISaveable& saveable, UtcTime lastSaveTime) const {
+bool SaveInjector::TryInjectSaves(const SaveComponents& saves, ISaveable& saveable,
+                                  UtcTime lastSaveTime) const {
   const SaveComponentInjector& injector = InjectorFor(saveable);
   if (const ISaveComponent* save = injector.GetSaveToInject(saves)) {
     return injector.TryInject(*save, saveable, lastSaveTime);
@@ -37,8 +38,9 @@ const SaveComponentInjector& SaveInjector::InjectorFor(const ISaveable& saveable
   for (const SaveComponentInjector* injector : injectors) {
     if (injector->CanWorkWith(saveable)) return *injector;
   }
-  throw std::logic_error(fmt::format("No save injector found for type {} - probably, you forget to register type",
-                                     ShortTypeName(typeid(saveable))));
+  throw std::logic_error(
+      fmt::format("No save injector found for type {} - probably, you forget to register type",
+                  ShortTypeName(typeid(saveable))));
 }
 
 }  // namespace Corvane::Saves

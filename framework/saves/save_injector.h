@@ -16,7 +16,8 @@ class ISaveInjector {
   virtual ~ISaveInjector() = default;
 
   /// Gives the section its record, or its initial state when there is none. False when it refuses the record.
-  virtual bool TryInjectSaves(const SaveComponents& saves, ISaveable& saveable, UtcTime lastSaveTime) const = 0;
+  virtual bool TryInjectSaves(const SaveComponents& saves, ISaveable& saveable,
+                              UtcTime lastSaveTime) const = 0;
   virtual std::shared_ptr<const ISaveComponent> GetSave(const ISaveable& saveable) const = 0;
 };
 

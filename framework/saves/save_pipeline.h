@@ -16,7 +16,8 @@ class ISaveParser;
 /// From a store's bytes to a model: unpack, convert, parse.
 class SavePipeline {
  public:
-  void Init(const ISavePacker& savePacker, const ISaveConverter& saveConverter, const ISaveParser& saveParser);
+  void Init(const ISavePacker& savePacker, const ISaveConverter& saveConverter,
+            const ISaveParser& saveParser);
 
   /// Never fails: a save that cannot be read is logged and comes back as `Corrupted`.
   Future<SaveParsingResult> GetSaveModelAsync(ISaveIoReader& reader, std::string cid = {});

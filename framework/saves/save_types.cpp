@@ -21,7 +21,8 @@ void SaveComponentInjector::ThrowWrongSaveable(const ISaveable& saveable) const 
 }
 
 const SaveComponentInjector* SaveTypes::Find(std::string_view key) const {
-  const auto last = std::find_if(all.rbegin(), all.rend(), [&](const auto& type) { return type->Key() == key; });
+  const auto last =
+      std::find_if(all.rbegin(), all.rend(), [&](const auto& type) { return type->Key() == key; });
   return last == all.rend() ? nullptr : last->get();
 }
 

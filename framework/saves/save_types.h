@@ -70,12 +70,18 @@ class SaveComponentInjectorOf : public SaveComponentInjector {
 
 /// The program's record types. Modules add theirs while they install. One that no section owns is still
 /// read, and then left alone.
+///
+///     container.Resolve<SaveTypes>().Add(SaveTypes::Of<CraftSaveData, PawnsSaveData>());
 class SaveTypes {
  public:
   template <SaveRecord... Records>
-  void Add() {
-    (all.push_back(std::make_shared<SaveComponentInjectorOf<Records>>()), ...);
+  static SaveTypes Of() {
+    SaveTypes types;
+    types.all = {std::make_shared<SaveComponentInjectorOf<Records>>()...};
+    return types;
   }
+
+  void Add(const SaveTypes& more) { all.insert(all.end(), more.all.begin(), more.all.end()); }
 
   std::span<const std::shared_ptr<const SaveComponentInjector>> All() const { return all; }
   /// The last type with that key, or null.

@@ -28,7 +28,9 @@ Coroutine SaveWorker::WriteWhenPacked(Future<std::string> packed) {
   co_await io->Write(bytes);
 }
 
-std::string SaveWorker::GetRawSave(const SaveModel& model) const { return packer->Pack(parser->ToJson(model)); }
+std::string SaveWorker::GetRawSave(const SaveModel& model) const {
+  return packer->Pack(parser->ToJson(model));
+}
 
 void SaveWorker::WriteUnpackedSaveAsJson(const SaveData& saveData) const {
   pipeline->Dump(saveData.Result().value(), "savefile.unpacked.json");

@@ -43,7 +43,8 @@ void Saver::Apply(const SaveModel& model, ISaveable& section) const {
 
 LocalSaveData Saver::CreateSave() const {
   SaveModel model{SerializationHeader(Time::UtcNow())};
-  for (const ISaveable* section : registry->Saveables()) model.components.push_back(injector->GetSave(*section));
+  for (const ISaveable* section : registry->Saveables())
+    model.components.push_back(injector->GetSave(*section));
   return LocalSaveData(std::move(model));
 }
 

@@ -67,7 +67,8 @@ void Pricing::Validate() const {
 
 void Pricing::StartCountdown(double periods) {
   lastBoughtTime = Time::UtcNow();
-  nextStackTime = lastBoughtTime + std::chrono::round<std::chrono::milliseconds>(periods * Minutes(minutesToReload));
+  nextStackTime =
+      lastBoughtTime + std::chrono::round<std::chrono::milliseconds>(periods * Minutes(minutesToReload));
 }
 
 void Pricing::SetCurrentStack(int stack) {

@@ -29,7 +29,8 @@ std::vector<const Currency*> ShopItem::Currencies() const {
 }
 
 bool ShopItem::AvailableFor(const Currency& currency) const {
-  return std::ranges::any_of(pricings, [&](const Pricing& pricing) { return &pricing.GetCurrency() == &currency; });
+  return std::ranges::any_of(pricings,
+                             [&](const Pricing& pricing) { return &pricing.GetCurrency() == &currency; });
 }
 
 void ShopItem::OnItemBoughtSucceeded() {

@@ -10,7 +10,8 @@ ShopItemsStorage::ShopItemsStorage() {
   for (ShopItem* item : Resources::Current().LoadAll<ShopItem>(ShopPath::kItems)) {
     const auto [holder, isNew] = items.emplace(item->Id(), item);
     if (!isNew) {
-      throw DataError(item->AssetPath(), item->AssetName(), "id", "is also that of " + holder->second->AssetPath());
+      throw DataError(item->AssetPath(), item->AssetName(), "id",
+                      "is also that of " + holder->second->AssetPath());
     }
   }
 }

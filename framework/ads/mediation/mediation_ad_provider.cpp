@@ -19,7 +19,7 @@ using Self = MediationAdProvider;
 
 void MediationAdProvider::Init(const MediationAdsSettings& adsSettings) {
   settings = &adsSettings;
-  sdk = &Platform::Current().AdMediation();
+  sdk = &Platform::Current().Ads();
 }
 
 void MediationAdProvider::Start() {

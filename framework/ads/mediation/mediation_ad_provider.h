@@ -52,7 +52,9 @@ class MediationAdProvider : public IAdProvider {
   void ReportRevenueOf(const AdEvents& events, AdFormat format);
   void CompleteShow(AdWatchResult result);
   void AdWatchIsOverWithResult(AdWatchResult result);
-  void RaiseInterstitialAvailability() { InterstitialAdAvailabilityChangedEvent.Raise(HasInterstitialVideos()); }
+  void RaiseInterstitialAvailability() {
+    InterstitialAdAvailabilityChangedEvent.Raise(HasInterstitialVideos());
+  }
   void RaiseRewardedAvailability() { RewardedAdAvailabilityChangedEvent.Raise(HasRewardedVideos()); }
 
   const MediationAdsSettings* settings = nullptr;

@@ -26,8 +26,8 @@ class MediationAdsSettings : public Asset {
   std::string androidBannerAdUnitId = kUnsetId;
 
   FIELDS(MediationAdsSettings, (Asset), (),
-         (sdkKey, iosInterstitialAdUnitId, iosRewardedAdUnitId, iosBannerAdUnitId, androidInterstitialAdUnitId,
-          androidRewardedAdUnitId, androidBannerAdUnitId));
+         (sdkKey, iosInterstitialAdUnitId, iosRewardedAdUnitId, iosBannerAdUnitId,
+          androidInterstitialAdUnitId, androidRewardedAdUnitId, androidBannerAdUnitId));
 };
 
 }  // namespace Corvane::Ads::Mediation

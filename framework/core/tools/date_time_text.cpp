@@ -10,7 +10,9 @@ namespace {
 
 using namespace std::chrono;
 
-bool IsInRange(UtcTime time) { return time >= sys_days(1y / January / 1) && time < sys_days(10000y / January / 1); }
+bool IsInRange(UtcTime time) {
+  return time >= sys_days(1y / January / 1) && time < sys_days(10000y / January / 1);
+}
 
 std::string ClockText(UtcTime time) {
   const sys_days midnight = floor<days>(time);
@@ -65,8 +67,9 @@ std::string LocalTimeText(UtcTime time) {
   std::tm local{};
   localtime_r(&moment, &local);
   const long offsetMinutes = local.tm_gmtoff / 60;
-  return fmt::format("{}{}{:02}:{:02}", ClockText(time + minutes(offsetMinutes)), offsetMinutes < 0 ? '-' : '+',
-                     std::abs(offsetMinutes) / 60, std::abs(offsetMinutes) % 60);
+  return fmt::format("{}{}{:02}:{:02}", ClockText(time + minutes(offsetMinutes)),
+                     offsetMinutes < 0 ? '-' : '+', std::abs(offsetMinutes) / 60,
+                     std::abs(offsetMinutes) % 60);
 }
 
 std::optional<UtcTime> ParseDateTime(std::string_view text) {

@@ -13,6 +13,14 @@
 namespace Corvane::Saves {
 namespace {
 
+struct OwnedDocument {
+  OwnedDocument() { bson_init(&document); }
+  OwnedDocument(const OwnedDocument&) = delete;
+  ~OwnedDocument() { bson_destroy(&document); }
+
+  bson_t document;
+};
+
 /// Tells where a value stands, as far as it takes to find the one date-time.
 enum class Place { Root, Header, SaveDate, Elsewhere };
 
@@ -41,7 +49,8 @@ bool AppendText(bson_t& document, const char* key, const std::string& text, Plac
 }
 
 bool AppendInteger(bson_t& document, const char* key, int64_t number) {
-  if (std::in_range<int32_t>(number)) return bson_append_int32(&document, key, -1, static_cast<int32_t>(number));
+  if (std::in_range<int32_t>(number))
+    return bson_append_int32(&document, key, -1, static_cast<int32_t>(number));
   return bson_append_int64(&document, key, -1, number);
 }
 
@@ -81,17 +90,13 @@ Json PlainValue(const bson_iter_t& element) {
       return CheckedText(text, length);
     }
     case BSON_TYPE_INT32:
-    case BSON_TYPE_INT64:
-      return bson_iter_as_int64(&element);
-    case BSON_TYPE_DOUBLE:
-      return bson_iter_double(&element);
-    case BSON_TYPE_BOOL:
-      return bson_iter_bool(&element);
+    case BSON_TYPE_INT64: return bson_iter_as_int64(&element);
+    case BSON_TYPE_DOUBLE: return bson_iter_double(&element);
+    case BSON_TYPE_BOOL: return bson_iter_bool(&element);
     case BSON_TYPE_DATE_TIME:
       return UtcText(UtcTime(std::chrono::milliseconds(bson_iter_date_time(&element))));
     case BSON_TYPE_NULL:
-    case BSON_TYPE_UNDEFINED:
-      return nullptr;
+    case BSON_TYPE_UNDEFINED: return nullptr;
     default:
       // Harmless under a key that nobody reads, and of the wrong type for every field.
       return Json::binary({});
@@ -123,9 +128,9 @@ void ReadDocument(const uint8_t* bytes, size_t length, bool isList, JsonBuilder&
 }  // namespace
 
 std::string ToBson(const Json& save) {
-  const std::unique_ptr<bson_t, decltype(&bson_destroy)> document(bson_new(), &bson_destroy);
-  AppendChildren(*document, save, Place::Root);
-  return std::string(reinterpret_cast<const char*>(bson_get_data(document.get())), document->len);
+  OwnedDocument owned;
+  AppendChildren(owned.document, save, Place::Root);
+  return std::string(reinterpret_cast<const char*>(bson_get_data(&owned.document)), owned.document.len);
 }
 
 Json FromBson(std::string_view bytes) {

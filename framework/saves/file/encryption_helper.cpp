@@ -14,7 +14,9 @@ constexpr int kKeyIterations = 1000;
 
 enum Direction { kDecrypt = 0, kEncrypt = 1 };
 
-const unsigned char* Raw(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
+const unsigned char* Raw(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
+}
 
 unsigned char* Writable(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
@@ -25,8 +27,10 @@ std::string Cipher(Direction direction, const Key& key, std::string_view iv, std
   int bodyBytes = 0;
   int lastBytes = 0;
   const bool succeeded =
-      context && EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), Raw(iv), direction) &&
-      EVP_CipherUpdate(context.get(), Writable(output), &bodyBytes, Raw(input), static_cast<int>(input.size())) &&
+      context &&
+      EVP_CipherInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, key.data(), Raw(iv), direction) &&
+      EVP_CipherUpdate(context.get(), Writable(output), &bodyBytes, Raw(input),
+                       static_cast<int>(input.size())) &&
       EVP_CipherFinal_ex(context.get(), Writable(output) + bodyBytes, &lastBytes);
   if (!succeeded) throw std::runtime_error(direction == kEncrypt ? "Encryption failed" : "Decryption failed");
   output.resize(bodyBytes + lastBytes);
@@ -46,7 +50,8 @@ Key GenerateKey(std::string_view keyData, std::string_view saltData) {
 
 std::string Encrypt(const Key& key, std::string_view plain) {
   std::string iv(kBlockBytes, '\0');
-  if (RAND_bytes(Writable(iv), kBlockBytes) != 1) throw std::runtime_error("There are no random bytes for an IV");
+  if (RAND_bytes(Writable(iv), kBlockBytes) != 1)
+    throw std::runtime_error("There are no random bytes for an IV");
   return iv + Cipher(kEncrypt, key, iv, plain);
 }
 

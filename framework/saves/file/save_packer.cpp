@@ -5,8 +5,8 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "framework/saves/file/bson_codec.h"
-#include "framework/saves/file/save_key.h"
 #include "framework/saves/file/json_builder.h"
+#include "framework/saves/file/save_key.h"
 
 namespace Corvane::Saves {
 namespace {

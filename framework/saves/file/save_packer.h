@@ -19,7 +19,8 @@ class ISavePacker {
   virtual Json Unpack(std::string_view bytes) const = 0;
 };
 
-/// One BSON document, encrypted under the `SaveKey` setting. It also reads plain JSON in UTF-16 little-endian.
+/// One BSON document, encrypted under the `SaveKey` setting. It also reads plain JSON in UTF-16
+/// little-endian.
 class SavePacker : public ISavePacker {
  public:
   SavePacker();

@@ -7,15 +7,16 @@ namespace Corvane::Saves {
 
 class SaveTypes;
 
-/// A save as JSON is {"header": {"saveDate": …, "serializationVersion": …}, <key>: <record>, …}, with the date
-/// as ISO 8601 text.
+/// A save as JSON is {"header": {"saveDate": …, "serializationVersion": …}, <key>: <record>, …}, with the
+/// date as ISO 8601 text.
 class ISaveParser {
  public:
   virtual ~ISaveParser() = default;
 
   /// Leaves out records that have no key. Safe on any thread.
   virtual Json ToJson(const SaveModel& model) const = 0;
-  /// Ignores unknown keys, and stamps a missing header with the present. Throws when a value does not convert.
+  /// Ignores unknown keys, and stamps a missing header with the present. Throws when a value does not
+  /// convert.
   virtual SaveModel FromJson(const Json& json) const = 0;
 };
 
