@@ -2,6 +2,6 @@
 
 namespace Corvane {
 
-void RegisterFrameworkTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterFrameworkTypes(TypeRegistry& types) { RegisterSavesTypes(types); }
 
 }  // namespace Corvane
