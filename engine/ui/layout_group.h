@@ -18,17 +18,19 @@ class LayoutGroup : public Component, public ILayoutContent {
 
   virtual void Arrange(const Rect& area) const = 0;
 
+  static bool IsItem(const RectTransform& child);
+
   template <class Visitor>
   void ForEachItem(Visitor&& visit) const {
     for (const auto& child : Owner().Children()) {
-      auto* item = child->IsActiveSelf() ? child->Find<RectTransform>() : nullptr;
-      if (item && !item->ignoreLayout) visit(*item);
+      auto* item = child->Find<RectTransform>();
+      if (item && IsItem(*item)) visit(*item);
     }
   }
 
-  /// An item's own size, or `atLeast` where the group stretches it.
-  static float WidthOf(const RectTransform& item, float atLeast = 0);
-  static float HeightOf(const RectTransform& item, float width, float atLeast = 0);
+  /// An item's own size, unless `stretchedTo` is above 0; never beyond its maximum.
+  static float WidthOf(const RectTransform& item, float stretchedTo = 0);
+  static float HeightOf(const RectTransform& item, float width, float stretchedTo = 0);
   static float GrowthOf(const RectTransform& item) { return item.grow; }
   static void Put(RectTransform& item, Vec2 topLeft, Vec2 size);
 

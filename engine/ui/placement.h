@@ -18,6 +18,14 @@ inline Vec2 Fraction(Align align) {
 
 inline Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
 
+/// Without area when they do not meet.
+inline Rect Overlap(const Rect& a, const Rect& b) {
+  const Vec2 min = glm::max(a.min, b.min);
+  return {min, glm::max(min, glm::min(a.max, b.max))};
+}
+
+inline bool HasArea(const Rect& rect) { return rect.max.x > rect.min.x && rect.max.y > rect.min.y; }
+
 /// Space kept free inside the edges of a rectangle. In data it is one number, [horizontal, vertical] or
 /// [left, top, right, bottom].
 struct Insets {
