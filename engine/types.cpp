@@ -10,6 +10,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterParticleTypes(types);
   RegisterPhysicsTypes(types);
   RegisterRenderTypes(types);
+  RegisterUITypes(types);
 }
 
 }  // namespace Corvane

@@ -15,5 +15,6 @@ void RegisterServiceTypes(TypeRegistry& types);
 void RegisterParticleTypes(TypeRegistry& types);
 void RegisterPhysicsTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
+void RegisterUITypes(TypeRegistry& types);
 
 }  // namespace Corvane

@@ -9,6 +9,7 @@
 namespace Corvane {
 
 class Canvas;
+class Object;
 class RectTransform;
 
 /// An object on show, with what it inherits from those above it.

@@ -24,7 +24,7 @@ template <class Transform>
 Rect BoxAround(const Rect& rect, Transform transform) {
   const Vec2 first = transform(Vec3(rect.min, 0));
   Rect box{first, first};
-  for (const Vec2 corner : {Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
+  for (const Vec2& corner : {Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)}) {
     const Vec2 moved = transform(Vec3(corner, 0));
     box = {glm::min(box.min, moved), glm::max(box.max, moved)};
   }

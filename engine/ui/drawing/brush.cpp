@@ -24,7 +24,7 @@ void Brush::Quad(const Rect& rect, int page, const Rect& uv, Color bottom, Color
   for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
   batches.back().indexCount += 6;
 
-  for (const Vec2 point : {kept.min, Vec2(kept.max.x, kept.min.y), kept.max, Vec2(kept.min.x, kept.max.y)}) {
+  for (const Vec2& point : {kept.min, Vec2(kept.max.x, kept.min.y), kept.max, Vec2(kept.min.x, kept.max.y)}) {
     const Vec2 fraction = (point - rect.min) / rect.Size();
     vertices.push_back({origin + right * point.x + up * point.y, PointIn(uv, fraction),
                         VertexColor(Lerp(bottom, top, fraction.y), tint, isGreyed)});
