@@ -70,8 +70,10 @@ class CanvasPainter::Painting {
     for (const auto& component : shown.object->Components()) {
       const auto* graphic = dynamic_cast<const Graphic*>(component.get());
       if (!graphic || !graphic->IsRunning() || graphic->Alpha() <= 0 || !IsInSight(shown)) continue;
-      if (const auto* image = dynamic_cast<const Image*>(graphic)) PaintImage(*image, BrushFor(shown, list), stamps);
-      if (const auto* text = dynamic_cast<const Text*>(graphic)) PaintText(*text, BrushFor(shown, list), stamps);
+      if (const auto* image = dynamic_cast<const Image*>(graphic))
+        PaintImage(*image, BrushFor(shown, list), stamps);
+      if (const auto* text = dynamic_cast<const Text*>(graphic))
+        PaintText(*text, BrushFor(shown, list), stamps);
     }
   }
 
@@ -79,7 +81,8 @@ class CanvasPainter::Painting {
   Stamps stamps;
 };
 
-CanvasPainter::CanvasPainter(IconRenderer renderIcon) : painting(std::make_unique<Painting>(std::move(renderIcon))) {}
+CanvasPainter::CanvasPainter(IconRenderer renderIcon)
+    : painting(std::make_unique<Painting>(std::move(renderIcon))) {}
 
 CanvasPainter::~CanvasPainter() = default;
 

@@ -17,7 +17,8 @@ float LayoutGroup::WidthOf(const RectTransform& item, float stretchedTo) {
 }
 
 float LayoutGroup::HeightOf(const RectTransform& item, float width, float stretchedTo) {
-  return stretchedTo > 0 ? std::min(stretchedTo, item.maxHeight.value_or(stretchedTo)) : item.HeightFor(0, width);
+  return stretchedTo > 0 ? std::min(stretchedTo, item.maxHeight.value_or(stretchedTo))
+                         : item.HeightFor(0, width);
 }
 
 void LayoutGroup::Put(RectTransform& item, Vec2 topLeft, Vec2 size) {
@@ -33,7 +34,8 @@ float HorizontalLayout::PreferredWidth() const {
 float HorizontalLayout::PreferredHeight(float width) const {
   const float unit = GrowthUnit(width);
   float height = 0;
-  ForEachItem([&](const RectTransform& item) { height = std::max(height, HeightOf(item, GrownWidth(item, unit))); });
+  ForEachItem(
+      [&](const RectTransform& item) { height = std::max(height, HeightOf(item, GrownWidth(item, unit))); });
   return height + padding.Total().y;
 }
 
@@ -69,7 +71,8 @@ float VerticalLayout::PreferredWidth() const {
 
 float VerticalLayout::PreferredHeight(float width) const {
   float height = -spacing;
-  ForEachItem([&](const RectTransform& item) { height += ItemSize(item, width - padding.Total().x).y + spacing; });
+  ForEachItem(
+      [&](const RectTransform& item) { height += ItemSize(item, width - padding.Total().x).y + spacing; });
   return std::max(height, 0.0f) + padding.Total().y;
 }
 

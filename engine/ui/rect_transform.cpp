@@ -8,12 +8,22 @@
 namespace Corvane {
 namespace {
 
-enum class Stretch { Stretch, TopStretch, MiddleStretch, BottomStretch, LeftStretch, CenterStretch, RightStretch };
-ENUM_NAMES(Stretch, Stretch, TopStretch, MiddleStretch, BottomStretch, LeftStretch, CenterStretch, RightStretch);
+enum class Stretch {
+  Stretch,
+  TopStretch,
+  MiddleStretch,
+  BottomStretch,
+  LeftStretch,
+  CenterStretch,
+  RightStretch
+};
+ENUM_NAMES(Stretch, Stretch, TopStretch, MiddleStretch, BottomStretch, LeftStretch, CenterStretch,
+           RightStretch);
 
 Rect ReadAnchors(const DataNode& preset) {
-  constexpr Rect kStretches[] = {{{0, 0}, {1, 1}}, {{0, 1}, {1, 1}}, {{0, 0.5f}, {1, 0.5f}}, {{0, 0}, {1, 0}},
-                                 {{0, 0}, {0, 1}}, {{0.5f, 0}, {0.5f, 1}}, {{1, 0}, {1, 1}}};
+  constexpr Rect kStretches[] = {{{0, 0}, {1, 1}}, {{0, 1}, {1, 1}}, {{0, 0.5f}, {1, 0.5f}},
+                                 {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}, {{0.5f, 0}, {0.5f, 1}},
+                                 {{1, 0}, {1, 1}}};
   if (preset.AsText().ends_with("Stretch")) return kStretches[static_cast<int>(Read<Stretch>(preset))];
   const Vec2 point = Fraction(Read<Align>(preset));
   return {point, point};

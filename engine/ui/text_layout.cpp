@@ -50,7 +50,8 @@ void TextLayout::Arrange(std::string_view utf8, Typeface& face, float maxWidth) 
     pen += face.Advance(code);
     if (pen > maxWidth && widthBeforeWord > 0) {
       const float wordX = letters[wordStart].x;
-      for (Letter& letter : std::span(letters).subspan(wordStart)) letter = {letter.code, letter.x - wordX, letter.line + 1};
+      for (Letter& letter : std::span(letters).subspan(wordStart))
+        letter = {letter.code, letter.x - wordX, letter.line + 1};
       pen -= wordX;
       lineWidths.back() = std::exchange(widthBeforeWord, 0);
       lineWidths.push_back(0);

@@ -6,8 +6,8 @@
 
 namespace Corvane {
 
-/// Where the interface takes touches at this moment: buttons, scroll views and the images that block. It is good
-/// until something in the interface changes.
+/// Where the interface takes touches at this moment: buttons, scroll views and the images that block. It is
+/// good until something in the interface changes.
 class TouchMap {
  public:
   struct Area {

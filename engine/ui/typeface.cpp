@@ -28,7 +28,8 @@ Typeface::Glyph ToGlyph(const FT_BitmapGlyphRec& rendered) {
   const Vec2Int size(coverage.width, coverage.rows);
   Bitmap bitmap{size, std::vector<uint8_t>(size.x * size.y * 4, 255)};
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) bitmap.pixels[(y * size.x + x) * 4 + 3] = coverage.buffer[y * coverage.pitch + x];
+    for (int x = 0; x < size.x; ++x)
+      bitmap.pixels[(y * size.x + x) * 4 + 3] = coverage.buffer[y * coverage.pitch + x];
   }
   return {std::move(bitmap), {rendered.left, rendered.top - size.y}};
 }

@@ -28,7 +28,8 @@ std::string LabelOf(const Button& button) {
 
 /// Whether a finger can get at the list, or at the outermost one around it, to scroll it.
 bool IsWithinReach(const ScrollView& list, const TouchMap& map) {
-  if (const auto* outer = list.Owner().Parent()->FindInParents<ScrollView>()) return IsWithinReach(*outer, map);
+  if (const auto* outer = list.Owner().Parent()->FindInParents<ScrollView>())
+    return IsWithinReach(*outer, map);
   const ShownObject* hit = map.At(RectTransform::ScreenRectOf(list.Owner()).Center());
   return hit && hit->object->IsAtOrUnder(list.Owner());
 }

@@ -43,8 +43,12 @@ Tween AnchoredMove(RectTransform& target, Vec2 to, float seconds) {
   return Property(target, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, seconds);
 }
 
-Tween AnchoredMoveX(RectTransform& target, float to, float seconds) { return AnchoredMoveAlong(0, target, to, seconds); }
+Tween AnchoredMoveX(RectTransform& target, float to, float seconds) {
+  return AnchoredMoveAlong(0, target, to, seconds);
+}
 
-Tween AnchoredMoveY(RectTransform& target, float to, float seconds) { return AnchoredMoveAlong(1, target, to, seconds); }
+Tween AnchoredMoveY(RectTransform& target, float to, float seconds) {
+  return AnchoredMoveAlong(1, target, to, seconds);
+}
 
 }  // namespace Corvane::Tweens

@@ -13,7 +13,8 @@ constexpr int kShelfStep = 16;
 
 Atlas::Slot Atlas::Add(const Bitmap& bitmap) {
   if (bitmap.pixels.empty()) return {};
-  if (std::max(bitmap.size.x, bitmap.size.y) > kLargestShared) return Write(bitmap, AddPage(bitmap.size), {0, 0});
+  if (std::max(bitmap.size.x, bitmap.size.y) > kLargestShared)
+    return Write(bitmap, AddPage(bitmap.size), {0, 0});
 
   const Vec2Int room = bitmap.size + 2 * kGap;
   Shelf& shelf = ShelfFor(room);
@@ -45,7 +46,8 @@ Atlas::Shelf& Atlas::ShelfFor(Vec2Int size) {
     if (shelf.height == height && shelf.next.x + size.x <= kPageSide) return shelf;
   }
   const int top = shelves.empty() ? kPageSide : shelves.back().next.y + shelves.back().height;
-  if (top + height > kPageSide) return shelves.emplace_back(Shelf{AddPage(Vec2Int(kPageSide)), {0, 0}, height});
+  if (top + height > kPageSide)
+    return shelves.emplace_back(Shelf{AddPage(Vec2Int(kPageSide)), {0, 0}, height});
   return shelves.emplace_back(Shelf{shelves.back().page, {0, top}, height});
 }
 

@@ -6,8 +6,8 @@
 
 namespace Corvane {
 
-/// Adds the quads of one graphic to the draw list. It works in the graphic's own pixels, from its bottom left:
-/// those of the screen, unless the graphic is turned or scaled.
+/// Adds the quads of one graphic to the draw list. It works in the graphic's own pixels, from its bottom
+/// left: those of the screen, unless the graphic is turned or scaled.
 struct Brush {
   /// `uv` is laid over `rect`, and the colour runs from its bottom to its top.
   void Quad(const Rect& rect, int page, const Rect& uv, Color bottom, Color top) const;

@@ -54,22 +54,31 @@ void PaintCard(const Card& card, const Brush& brush, Stamps& stamps) {
   const int lip = pixels(card.lip);
   const Rect face{{0, lip}, whole.max};
   if (!HasArea(face)) return;
-  const int radius = std::min(pixels(card.radius), static_cast<int>(std::min(face.Size().x, face.Size().y) / 2));
+  const int radius =
+      std::min(pixels(card.radius), static_cast<int>(std::min(face.Size().x, face.Size().y) / 2));
 
   // What an opaque face would hide of the shadow and the lip is left out, to save filling it twice.
   if (const int blur = pixels(card.shadow); blur > 0) {
     const Vec2 drop(0, blur / 2);
-    PaintRounded({{whole.min - drop, whole.max - drop}, std::max(radius, blur + kSmallestRadius), card.shadowColor,
-                  card.shadowColor, blur, 0, card.color.a == 1}, brush, stamps);
+    PaintRounded({{whole.min - drop, whole.max - drop},
+                  std::max(radius, blur + kSmallestRadius),
+                  card.shadowColor,
+                  card.shadowColor,
+                  blur,
+                  0,
+                  card.color.a == 1},
+                 brush, stamps);
   }
   if (lip > 0) {
-    PaintRounded({{whole.min, {whole.max.x, lip + 2 * radius}}, radius, card.lipColor, card.lipColor}, brush, stamps);
+    PaintRounded({{whole.min, {whole.max.x, lip + 2 * radius}}, radius, card.lipColor, card.lipColor}, brush,
+                 stamps);
   }
   PaintRounded({face, radius, card.bottomColor.value_or(card.color), card.color}, brush, stamps);
   if (card.border > 0) {
     const int ring = std::max(pixels(card.border), 1);
-    PaintRounded({face, std::max(radius, ring + kSmallestRadius), card.borderColor, card.borderColor, 0, ring, true},
-                 brush, stamps);
+    PaintRounded(
+        {face, std::max(radius, ring + kSmallestRadius), card.borderColor, card.borderColor, 0, ring, true},
+        brush, stamps);
   }
 }
 
@@ -86,7 +95,8 @@ void PaintStamp(const Atlas::Slot& slot, Image::Aspect aspect, Brush brush) {
   brush.Quad({corner, corner + size}, slot.page, slot.uv, {}, {});
 }
 
-void PaintLetters(const Text& text, Color color, float outline, float drop, const Brush& brush, Stamps& stamps) {
+void PaintLetters(const Text& text, Color color, float outline, float drop, const Brush& brush,
+                  Stamps& stamps) {
   const auto& [layout, fontSize, overflows] = text.Fit();
   const float size = fontSize * brush.pixelsPerUnit;
   const Vec2 align = Fraction(text.Alignment());
@@ -98,7 +108,8 @@ void PaintLetters(const Text& text, Color color, float outline, float drop, cons
     const Vec2 pen(std::floor(exactX), std::round(firstBaseline - line * TextLayout::kLineHeight * size) -
                                            std::round(drop * brush.pixelsPerUnit));
     const auto penStep = static_cast<int>((exactX - pen.x) * Stamps::kPenSteps);
-    const auto& [slot, corner] = stamps.Glyph(text.GetFont().weight, code, size, outline * brush.pixelsPerUnit, penStep);
+    const auto& [slot, corner] =
+        stamps.Glyph(text.GetFont().weight, code, size, outline * brush.pixelsPerUnit, penStep);
     brush.Quad({pen + corner, pen + corner + slot.size}, slot.page, slot.uv, color, color);
   }
 }

@@ -68,10 +68,12 @@ const Atlas::Slot& Stamps::Icon(const ModelIcon& icon, int side) {
   for (const IconStamp& stamp : icons) {
     if (stamp.side == side && stamp.icon == icon) return stamp.slot;
   }
-  return icons.emplace_back(IconStamp{icon, side, atlas.Add(renderIcon ? renderIcon(icon, side) : Bitmap{})}).slot;
+  return icons.emplace_back(IconStamp{icon, side, atlas.Add(renderIcon ? renderIcon(icon, side) : Bitmap{})})
+      .slot;
 }
 
-const Stamps::Letter& Stamps::Glyph(FontWeight weight, char32_t code, float size, float outline, int penStep) {
+const Stamps::Letter& Stamps::Glyph(FontWeight weight, char32_t code, float size, float outline,
+                                    int penStep) {
   const auto [entry, isNew] = letters.try_emplace({weight, code, size, outline, penStep});
   if (isNew) {
     const float shift = static_cast<float>(penStep) / kPenSteps;

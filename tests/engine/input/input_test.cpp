@@ -17,7 +17,8 @@ class InputTest : public EngineTest {
 
   Input& input = Input::Current();
   std::vector<Touch> touches;
-  Connection listening = input.WorldTouchEvent.Subscribe([this](const Touch& touch) { touches.push_back(touch); });
+  Connection listening =
+      input.WorldTouchEvent.Subscribe([this](const Touch& touch) { touches.push_back(touch); });
 };
 
 TEST_F(InputTest, EveryTouchHasOneBeginningAndOneEnd) {

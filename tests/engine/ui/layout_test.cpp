@@ -7,7 +7,9 @@ namespace {
 
 class LayoutTest : public EngineTest {
  protected:
-  void Show(const std::string& children) { canvas = LoadScene(R"({"Canvas": {}, "children": [)" + children + "]}"); }
+  void Show(const std::string& children) {
+    canvas = LoadScene(R"({"Canvas": {}, "children": [)" + children + "]}");
+  }
   Object& At(std::string_view path) { return *canvas->FindChild(path); }
 
   /// Left, bottom, right and top, in whole screen pixels.
@@ -21,7 +23,8 @@ class LayoutTest : public EngineTest {
 };
 
 TEST_F(LayoutTest, AnchorsFollowTheScreen) {
-  Show(R"({"name": "Corner", "RectTransform": {"anchor": "TopRight", "position": [-20, -20], "size": [40, 40]}},
+  Show(
+      R"({"name": "Corner", "RectTransform": {"anchor": "TopRight", "position": [-20, -20], "size": [40, 40]}},
           {"name": "Bar", "RectTransform": {"anchor": "BottomStretch", "size": [0, 100], "margin": 20, "maxWidth": 600}})");
   const struct {
     Vec2 screen;

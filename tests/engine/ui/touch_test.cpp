@@ -23,11 +23,16 @@ class WindowTest : public EngineTest {
       listening += button.ClickEvent.Subscribe([this, i] { clicks.push_back(i); });
       rows.push_back(&button);
     }
-    listening += Input::Current().WorldTouchEvent.Subscribe([this](const Touch& touch) { world.push_back(touch.phase); });
+    listening += Input::Current().WorldTouchEvent.Subscribe(
+        [this](const Touch& touch) { world.push_back(touch.phase); });
   }
 
-  static Vec2 Middle(const Component& component) { return RectTransform::ScreenRectOf(component.Owner()).Center(); }
-  static void Feed(TouchPhase phase, Vec2 position, int finger = 0) { Input::Current().Feed(Touch{finger, phase, position}); }
+  static Vec2 Middle(const Component& component) {
+    return RectTransform::ScreenRectOf(component.Owner()).Center();
+  }
+  static void Feed(TouchPhase phase, Vec2 position, int finger = 0) {
+    Input::Current().Feed(Touch{finger, phase, position});
+  }
 
   void Tap(Vec2 position) {
     Feed(Down, position);
@@ -148,7 +153,7 @@ TEST_F(WindowTest, QueriesSeeScrolledOutRowsButNothingCovered) {
 TEST_F(WindowTest, PaintingTakesFewBatchesAndRasterisesOnce) {
   CanvasPainter painter;
   const size_t stamps = painter.Paint().pages.at(0).written.size();
-  list.SetNormalizedPosition(0.999f);
+  Step();
   const CanvasDrawList& painted = painter.Paint();
   EXPECT_EQ(painted.pages[0].written.size(), stamps);
   ASSERT_EQ(painted.batches.size(), 2u);
