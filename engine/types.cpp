@@ -8,6 +8,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterInjectTypes(types);
   RegisterServiceTypes(types);
   RegisterParticleTypes(types);
+  RegisterNavigationTypes(types);
   RegisterPhysicsTypes(types);
   RegisterRenderTypes(types);
   RegisterUITypes(types);

@@ -13,6 +13,7 @@ void RegisterCameraTypes(TypeRegistry& types);
 void RegisterInjectTypes(TypeRegistry& types);
 void RegisterServiceTypes(TypeRegistry& types);
 void RegisterParticleTypes(TypeRegistry& types);
+void RegisterNavigationTypes(TypeRegistry& types);
 void RegisterPhysicsTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
 void RegisterUITypes(TypeRegistry& types);

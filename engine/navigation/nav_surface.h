@@ -41,6 +41,8 @@ class NavSurface : public Component {
   /// Whether a walk from `from` can end within `tolerance` of `to`, heights aside.
   bool CanReach(Vec3 from, Vec3 to, float tolerance = 0.5f);
 
+  float Height() const;
+  float Clearance() const { return clearance; }
   /// Up to date with the obstacles.
   NavMesh& GetMesh();
 
@@ -54,10 +56,11 @@ class NavSurface : public Component {
   };
 
   void Validate() const override;
-  void Start() override { obstaclesChanged = true; }
+  void Start() override;
   void OnObstacleSwitched(NavObstacle& obstacle);
   void CreateMesh();
   void UpdateCuts();
+  void Heal(Cut& cut);
 
   /// In the world's coordinates. The ground is at the height of the object.
   std::vector<NavArea> areas;

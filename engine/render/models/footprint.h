@@ -4,11 +4,17 @@
 
 namespace Corvane {
 
+class DataNode;
+
 /// A rectangle of ground that nobody can walk on.
 struct Footprint {
   Vec3 center;
   Vec2 size;  ///< Along its own x and z.
   float yaw = 0;
+
+  /// `[x, z, width, depth, yaw]`; the yaw may be left out.
+  void ReadData(const DataNode& node);
+  bool operator==(const Footprint&) const = default;
 
   /// Whether the spot (x, z) is within `margin` of it.
   bool Covers(Vec2 spot, float margin = 0) const {

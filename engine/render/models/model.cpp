@@ -32,11 +32,7 @@ void Model::ReadData(const DataNode& node) {
     }
   }
   for (const DataNode& bone : options.Items("bones")) ReadBone(bone);
-  for (const DataNode& block : options.Items("blocks")) {
-    const auto row = ReadRow(block, 4, std::array{0.f, 0.f, 0.f, 0.f, 0.f});
-    if (row[2] <= 0 || row[3] <= 0) block.Fail("must have a width and a depth above 0");
-    blocks.push_back({{row[0], 0, row[1]}, {row[2], row[3]}, row[4]});
-  }
+  for (const DataNode& block : options.Items("blocks")) blocks.emplace_back().ReadData(block);
   shapes = reader.ReadGroup(options.Require("shapes"), {});
   options.Finish();
 }

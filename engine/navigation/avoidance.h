@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include "engine/navigation/nav_mesh.h"
+
+namespace Corvane {
+
+/// Another agent, as a walker sees it.
+struct Neighbour {
+  Vec2 offset;
+  Vec2 velocity;
+  /// How far apart their middles are when they touch.
+  float contact = 0;
+};
+
+/// A walker's view, for one frame, of the agents nearest to it and the ways between them.
+class Avoidance {
+ public:
+  /// It would walk at `speed`, and cares about the next `horizon` metres.
+  Avoidance(float speed, float horizon) : speed(speed), horizon(horizon) {}
+
+  /// Keeps only the nearest few.
+  void Notice(const Neighbour& neighbour);
+
+  /// How far it can walk that way before it comes within `margin` of anyone who keeps their course.
+  float FreeDistance(float yaw, float margin = 0) const;
+  /// The yaw that gets it nearest to where `wanted` leads. It is slow to give up the `previous` choice.
+  float ChooseYaw(const NavMesh& mesh, const NavPoint& from, float wanted, float previous) const;
+
+ private:
+  float speed;
+  float horizon;
+  std::array<Neighbour, 10> neighbours;
+  size_t count = 0;
+};
+
+}  // namespace Corvane

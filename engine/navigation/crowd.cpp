@@ -1,0 +1,97 @@
+#include "engine/navigation/crowd.h"
+
+#include <algorithm>
+
+#include "engine/navigation/avoidance.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/navigation/plane.h"
+#include "engine/navigation/walker.h"
+#include "engine/scene/scenes.h"
+
+namespace Corvane {
+namespace {
+
+constexpr int kPlansPerFrame = 24;
+constexpr int kReconsideredPerFrame = 2;
+constexpr float kSightMetres = 4;
+
+constexpr int kSpotRings = 8;
+constexpr int kSpotsPerRing = 16;
+constexpr float kSpotGapMetres = 0.15f;
+
+bool IsStanding(const Walker* walker) { return walker->GetState() == Walker::State::Standing; }
+
+}  // namespace
+
+Crowd::Crowd(Engine& engine) : step(engine.During(Phase::Agents, [this] { Step(Time::Delta()); })) {}
+
+NavSurface* Crowd::Surface() {
+  if (!surface) surface = FindInScenes<NavSurface>();
+  return surface.Get();
+}
+
+void Crowd::Step(float seconds) {
+  for (Walker* walker : walkers) walker->FollowObject();
+  if (std::ranges::all_of(walkers, IsStanding)) return;
+  if (!Surface()) {
+    for (Walker* walker : walkers) walker->Halt();
+    return;
+  }
+  mesh = &surface->GetMesh();
+  plansThisFrame = 0;
+  for (Walker* walker : walkers) {
+    if (!IsStanding(walker)) walker->Step(*this, seconds);
+  }
+}
+
+float Crowd::GroundHeight() const { return surface->Height(); }
+
+float Crowd::Clearance() const { return surface->Clearance(); }
+
+bool Crowd::TakeTurnToPlan() { return plansThisFrame++ < kPlansPerFrame; }
+
+bool Crowd::TakeTurnToReconsider() { return plansThisFrame < kReconsideredPerFrame && TakeTurnToPlan(); }
+
+void Crowd::ShowNeighbours(const Walker& walker, float scale, Avoidance& avoidance) const {
+  for (const Walker* other : walkers) {
+    const Vec2 offset = other->Position() - walker.Position();
+    if (other == &walker || glm::dot(offset, offset) > kSightMetres * kSightMetres) continue;
+    avoidance.Notice({offset, other->Intent(), (walker.Radius() + other->Radius()) * scale});
+  }
+}
+
+bool Crowd::IsStoodOn(Vec2 spot, const Walker& walker) const {
+  return std::ranges::any_of(walkers, [&](const Walker* other) {
+    return IsStanding(other) && glm::distance(other->Position(), spot) < walker.Radius() + other->Radius();
+  });
+}
+
+bool Crowd::IsClaimed(Vec2 spot, const Walker& walker, float gap) const {
+  return std::ranges::any_of(walkers, [&](const Walker* other) {
+    const std::optional<Vec2> claimed = other->ClaimedSpot();
+    return other != &walker && claimed &&
+           glm::distance(*claimed, spot) < walker.Radius() + other->Radius() + gap;
+  });
+}
+
+Vec2 Crowd::FreeSpotNear(const NavPoint& end, Vec2 destination, const Walker& walker) const {
+  Vec2 best = end.position;
+  if (!IsClaimed(best, walker, 0)) return best;
+
+  const float towardsWalker = YawOf(walker.Position() - end.position);
+  float least = std::numeric_limits<float>::max();
+  for (int ring = 1; ring <= kSpotRings; ++ring) {
+    const float distance = static_cast<float>(ring) * (walker.Radius() + kSpotGapMetres * 0.6f);
+    for (int i = 0; i < kSpotsPerRing; ++i) {
+      const Vec2 direction = YawDirection(towardsWalker + 2 * kPi * static_cast<float>(i) / kSpotsPerRing);
+      const Vec2 spot = mesh->Slide(end, end.position + direction * distance);
+      const float cost = glm::distance(spot, destination) + glm::distance(spot, walker.Position()) / 3;
+      if (cost >= least || IsClaimed(spot, walker, kSpotGapMetres)) continue;
+      least = cost;
+      best = spot;
+    }
+  }
+  return best;
+}
+
+}  // namespace Corvane

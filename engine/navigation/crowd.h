@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/navigation/nav_mesh.h"
+
+namespace Corvane {
+
+class Avoidance;
+class Engine;
+class NavSurface;
+class Walker;
+
+/// Steps the walkers of all running agents, oldest first, and tells each of the others and of the ground.
+class Crowd {
+ public:
+  explicit Crowd(Engine& engine);
+
+  void Add(Walker& walker) { walkers.push_back(&walker); }
+  void Remove(Walker& walker) { std::erase(walkers, &walker); }
+  /// That of the loaded scenes, or null.
+  NavSurface* Surface();
+
+  // For a walker during its step.
+
+  const NavMesh& Mesh() const { return *mesh; }
+  float GroundHeight() const;
+  float Clearance() const;
+  /// Only so many routes are planned in a frame, and fewer still of those that are not urgent.
+  bool TakeTurnToPlan();
+  bool TakeTurnToReconsider();
+  /// Has `avoidance` notice those around `walker`, at `scale` times their size.
+  void ShowNeighbours(const Walker& walker, float scale, Avoidance& avoidance) const;
+  /// Whether someone stands in the way of `walker` standing there.
+  bool IsStoodOn(Vec2 spot, const Walker& walker) const;
+  /// `end` if nobody has claimed it or there is no other room; else a free spot, near `destination` and on
+  /// the walker's side.
+  Vec2 FreeSpotNear(const NavPoint& end, Vec2 destination, const Walker& walker) const;
+
+ private:
+  void Step(float seconds);
+  bool IsClaimed(Vec2 spot, const Walker& walker, float gap) const;
+
+  std::vector<Walker*> walkers;
+  Ref<NavSurface> surface;
+  const NavMesh* mesh = nullptr;
+  int plansThisFrame = 0;
+  Connection step;
+};
+
+}  // namespace Corvane

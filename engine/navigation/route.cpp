@@ -1,0 +1,144 @@
+#include "engine/navigation/route.h"
+
+#include <recastnavigation/DetourPathCorridor.h>
+
+#include "engine/navigation/plane.h"
+
+namespace Corvane {
+namespace {
+
+constexpr int kMostPolygons = 1024;
+constexpr int kMostCorners = 256;
+/// How much farther than need be a walk may end from a blocked destination, to stay on the walker's side.
+constexpr float kNearSideSlackMetres = 1;
+
+Vec2 FlatAt(const float* point) { return {point[0], point[2]}; }
+
+/// The whole of a corridor pulled taut, its start included.
+class TautPath {
+ public:
+  TautPath(const NavMesh& mesh, const dtPathCorridor& corridor) {
+    mesh.Query().findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(),
+                                  corridor.getPathCount(), points, nullptr, nullptr, &count, kMostCorners);
+  }
+
+  int Count() const { return count; }
+  Vec2 operator[](int index) const { return FlatAt(&points[3 * index]); }
+
+  float Length() const {
+    float length = 0;
+    for (int i = 1; i < count; ++i) length += glm::distance((*this)[i - 1], (*this)[i]);
+    return length;
+  }
+
+ private:
+  float points[3 * kMostCorners];
+  int count = 0;
+};
+
+}  // namespace
+
+Route::Route() : corridor(std::make_unique<dtPathCorridor>()) {
+  if (!corridor->init(kMostPolygons)) throw std::bad_alloc();
+}
+
+Route::~Route() = default;
+
+bool Route::Plan(const NavMesh& mesh, Vec2 from, Vec2 to) {
+  const std::optional<NavPoint> start = mesh.Nearest(from);
+  if (!start) return false;
+  const NavPoint nearest = mesh.NearestReachable(*start, to);
+  Connect(mesh, *start, nearest);
+  if (nearest.position == to) return true;
+
+  const float miss = glm::distance(nearest.position, to);
+  const std::optional<NavPoint> nearSide = mesh.NearSide(*start, to, miss + kNearSideSlackMetres);
+  if (!nearSide || nearSide->polygon == nearest.polygon) return true;
+
+  // The side that is nearer in a straight line may be the longer walk.
+  const float longest = Length();
+  Connect(mesh, *start, *nearSide);
+  if (Length() > longest) Connect(mesh, *start, nearest);
+  return true;
+}
+
+void Route::Connect(const NavMesh& mesh, const NavPoint& from, const NavPoint& to) {
+  const Vec3 start = Raised(from.position);
+  const Vec3 wanted = Raised(to.position);
+  NavPolygon path[kMostPolygons];
+  int count = 0;
+  mesh.Query().findPath(from.polygon, to.polygon, &start.x, &wanted.x, mesh.Filter(), path, &count,
+                        kMostPolygons - 1);
+  corridor->reset(from.polygon, &start.x);
+  if (count > 0) {
+    // A search that ran out of room stops short.
+    Vec3 end = wanted;
+    if (path[count - 1] != to.polygon)
+      mesh.Query().closestPointOnPolyBoundary(path[count - 1], &wanted.x, &end.x);
+    corridor->setCorridor(&end.x, path, count);
+  }
+  cornerCount = 0;
+  LookAhead(mesh);
+  Straighten(mesh);
+}
+
+bool Route::IsIntact(const NavMesh& mesh) const {
+  return corridor->isValid(kMostPolygons, &mesh.Query(), mesh.Filter());
+}
+
+void Route::MoveTo(const NavMesh& mesh, Vec2 position) {
+  const Vec3 wanted = Raised(position);
+  corridor->movePosition(&wanted.x, &mesh.Query(), mesh.Filter());
+  LookAhead(mesh);
+}
+
+void Route::Straighten(const NavMesh& mesh) {
+  // A ray that ends on the corner of a wall may count as a hit.
+  constexpr float kShortOfCornerMetres = 0.03f;
+  if (cornerCount < 2) return;
+  for (int i = 1; i < cornerCount; ++i) {
+    const Vec3 corner = Raised(corners[i]);
+    const float range = glm::distance(Start().position, corners[i]) - kShortOfCornerMetres;
+    if (range > 0) corridor->optimizePathVisibility(&corner.x, range, &mesh.Query(), mesh.Filter());
+  }
+  LookAhead(mesh);
+}
+
+void Route::LookAhead(const NavMesh& mesh) {
+  // Detour counts the start among the corners before it drops it.
+  constexpr int kRoom = std::tuple_size_v<decltype(corners)> + 1;
+  float points[3 * kRoom];
+  unsigned char flags[kRoom];
+  NavPolygon polygons[kRoom];
+  const int found = corridor->findCorners(points, flags, polygons, kRoom, &mesh.Query(), mesh.Filter());
+
+  const std::optional<Vec2> before = cornerCount > 0 ? std::optional(corners[0]) : std::nullopt;
+  cornerCount = std::clamp(found, 1, kRoom - 1);
+  for (int i = 0; i < cornerCount; ++i) corners[i] = found > 0 ? FlatAt(&points[3 * i]) : End().position;
+  if (before == corners[0]) return;
+  lengthBeyondCorner = TautPath(mesh, *corridor).Length() - glm::distance(Start().position, corners[0]);
+}
+
+NavPoint Route::Start() const { return {FlatAt(corridor->getPos()), corridor->getFirstPoly()}; }
+
+NavPoint Route::End() const { return {FlatAt(corridor->getTarget()), corridor->getLastPoly()}; }
+
+float Route::NextTurn() const {
+  if (cornerCount < 2) return 0;
+  const Vec2 before = corners[0] - Start().position;
+  const Vec2 after = corners[1] - corners[0];
+  return glm::sign(before.y * after.x - before.x * after.y);
+}
+
+float Route::Length() const {
+  return glm::distance(Start().position, corners[0]) + (cornerCount > 1 ? lengthBeyondCorner : 0);
+}
+
+std::vector<Vec2> Route::AllCorners(const NavMesh& mesh) const {
+  const TautPath path(mesh, *corridor);
+  std::vector<Vec2> all;
+  for (int i = 0; i < path.Count(); ++i) all.push_back(path[i]);
+  return all;
+}
+
+}  // namespace Corvane
