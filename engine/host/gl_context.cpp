@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Corvane {
 
 GlContext::GlContext(const std::string& title, Vec2Int size) {
@@ -37,6 +41,9 @@ Vec2Int GlContext::DrawableSize() const {
 void GlContext::Swap() { SDL_GL_SwapWindow(window); }
 
 void GlContext::Open(const std::string& title, Vec2Int size, unsigned windowFlags) {
+#if __has_feature(address_sanitizer)
+  const __lsan::ScopedDisabler driversNeverFreeTheirTables;
+#endif
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

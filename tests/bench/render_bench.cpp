@@ -94,7 +94,7 @@ void BusyStreetFrame(benchmark::State& state) {
   state.counters["drawCalls"] = renderer.Stats().drawCalls;
   state.counters["triangles"] = renderer.Stats().triangles;
 }
-BENCHMARK(BusyStreetFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BusyStreetFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace Corvane
