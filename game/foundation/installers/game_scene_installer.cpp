@@ -1,0 +1,33 @@
+#include "game/foundation/installers/game_scene_installer.h"
+
+#include "engine/inject/signal_bus.h"
+#include "game/foundation/cameras/level_camera.h"
+#include "game/foundation/cameras/operator.h"
+#include "game/foundation/tools/routine_service.h"
+#include "game/saves/nasty_saver.h"
+
+namespace Corvane::Tarnwick {
+
+void GameSceneInstaller::InstallBindings(Container& container) {
+  // Cameras
+  BindFromScene<LevelCamera>(container);
+  BindFromScene<Operator>(container);
+
+  // The world
+
+  // Pawns
+
+  // The base
+
+  // The interface
+
+  // Tutorials and comics
+
+  // Rewards
+
+  // Shared services
+  BindFromScene<RoutineService>(container);
+  BindFromScene<NastySaver>(container);
+}
+
+}  // namespace Corvane::Tarnwick

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/assets/template.h"
+#include "game/foundation/settings/craftable.h"
+
+namespace Corvane::Tarnwick {
+
+class ACraftableDinoLevel : public CraftableLevel {
+ public:
+  /// In metres a second.
+  virtual float MovementSpeed() const = 0;
+  /// Work a second, or for a fighter the damage of one blow.
+  virtual float WorkSpeed() const = 0;
+  virtual float MovementAnimationSpeed() const = 0;
+
+  FIELDS(ACraftableDinoLevel, (CraftableLevel), (), ());
+};
+
+class CommonCraftableDinoLevel : public ACraftableDinoLevel {
+ public:
+  float MovementSpeed() const override { return movementSpeed; }
+  float WorkSpeed() const override { return workSpeed; }
+  float MovementAnimationSpeed() const override { return movementAnimationSpeed; }
+
+  void Validate() const override {
+    CraftableLevel::Validate();
+    CheckField(movementSpeed > 0, "movementSpeed", "must be above 0");
+    CheckField(movementAnimationSpeed >= 0, "movementAnimationSpeed", "must not be negative");
+    CheckField(workSpeed >= 0, "workSpeed", "must not be negative");
+  }
+
+ private:
+  float movementSpeed = 0;
+  float movementAnimationSpeed = 0;
+  float workSpeed = 0;
+
+  FIELDS(CommonCraftableDinoLevel, (ACraftableDinoLevel), (movementSpeed, movementAnimationSpeed, workSpeed), ());
+};
+
+/// A dinosaur that is hatched from an egg and then lives in the stall.
+class ACraftableDino : public ACraftable {
+ public:
+  virtual Template<> TamedDinoTemplate() const = 0;
+
+  FIELDS(ACraftableDino, (ACraftable), (), ());
+};
+
+using ACommonCraftableDino = CraftableWithLevels<CommonCraftableDinoLevel, ACraftableDino>;
+
+class CraftableIguanodon : public ACommonCraftableDino {
+ public:
+  Template<> TamedDinoTemplate() const override { return iguanodonTemplate; }
+
+ private:
+  Template<> iguanodonTemplate;
+
+  FIELDS(CraftableIguanodon, (ACommonCraftableDino), (iguanodonTemplate), ());
+};
+
+class CraftablePachycephalosaur : public ACommonCraftableDino {
+ public:
+  Template<> TamedDinoTemplate() const override { return pachycephalosaurTemplate; }
+
+ private:
+  Template<> pachycephalosaurTemplate;
+
+  FIELDS(CraftablePachycephalosaur, (ACommonCraftableDino), (pachycephalosaurTemplate), ());
+};
+
+class CraftableParasaurolophus : public ACommonCraftableDino {
+ public:
+  Template<> TamedDinoTemplate() const override { return parasaurolophusTemplate; }
+
+ private:
+  Template<> parasaurolophusTemplate;
+
+  FIELDS(CraftableParasaurolophus, (ACommonCraftableDino), (parasaurolophusTemplate), ());
+};
+
+class CraftableTriceratops : public ACommonCraftableDino {
+ public:
+  Template<> TamedDinoTemplate() const override { return triceratopsTemplate; }
+
+ private:
+  Template<> triceratopsTemplate;
+
+  FIELDS(CraftableTriceratops, (ACommonCraftableDino), (triceratopsTemplate), ());
+};
+
+}  // namespace Corvane::Tarnwick
