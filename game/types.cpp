@@ -2,6 +2,10 @@
 
 namespace Corvane::Tarnwick {
 
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterGameTypes(TypeRegistry& types) {
+  RegisterFoundationTypes(types);
+  RegisterSettingsTypes(types);
+  RegisterGameSavesTypes(types);
+}
 
 }  // namespace Corvane::Tarnwick

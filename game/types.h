@@ -10,5 +10,8 @@ namespace Corvane::Tarnwick {
 void RegisterGameTypes(TypeRegistry& types);
 
 // Each is defined in its folder's types.cpp.
+void RegisterFoundationTypes(TypeRegistry& types);
+void RegisterSettingsTypes(TypeRegistry& types);
+void RegisterGameSavesTypes(TypeRegistry& types);
 
 }  // namespace Corvane::Tarnwick

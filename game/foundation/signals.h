@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/core/ref.h"
 
 namespace Corvane::Tarnwick {

@@ -1,3 +1,5 @@
+#include "game/types.h"
+
 #include "engine/assets/type_registry.h"
 #include "engine/camera/rig_noise.h"
 #include "framework/core/input/input_provider.h"
@@ -11,7 +13,6 @@
 #include "game/foundation/levels/level_instance_parent.h"
 #include "game/foundation/tools/routine_service.h"
 #include "game/foundation/tools/sample_path.h"
-#include "game/types.h"
 
 namespace Corvane::Tarnwick {
 

@@ -22,7 +22,8 @@ void AirdropContainerSave::Deserialize(const AirdropContainerSaveData& data, Utc
 // The boxes stand for the weight of the contents, so no entry can be skipped on its own.
 ResourceAmounts AirdropContainerSave::ReadKnownAmounts(const std::vector<IntPair>& entries) const {
   for (const IntPair& entry : entries) {
-    if (!resources->GetResourceByID(entry.id)) throw std::invalid_argument("There is no resource " + entry.id);
+    if (!resources->GetResourceByID(entry.id))
+      throw std::invalid_argument("There is no resource " + entry.id);
   }
   return ReadAmounts(*resources, entries);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+
 #include "framework/saves/saveable.h"
 #include "game/saves/saved_resources.h"
 

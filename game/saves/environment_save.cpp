@@ -1,6 +1,7 @@
 #include "game/saves/environment_save.h"
 
 #include <cmath>
+
 #include "engine/core/log.h"
 
 namespace Corvane::Tarnwick {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+
 #include "framework/saves/saveable.h"
 #include "game/saves/id_values.h"
 #include "game/saves/saved_resources.h"
@@ -37,7 +38,8 @@ struct EnvironmentSaveData : Saves::ISaveComponent {
   FIELDS(EnvironmentSaveData, (), (), (openObjectsIDs, pickables, visualStates));
 };
 
-/// The state of the world. Flags and looks are changed in place; the pickables are copied in when a save is made.
+/// The state of the world. Flags and looks are changed in place; the pickables are copied in when a save is
+/// made.
 class EnvironmentSave : public Saves::SaveableComponent<EnvironmentSaveData> {
  public:
   struct Pickable {

@@ -5,7 +5,10 @@
 namespace Corvane::Tarnwick {
 
 IdBool::IdBool(const IIdProvider& idProvider, Getter getter, Changer adder, Changer remover)
-    : idProvider(&idProvider), getter(std::move(getter)), adder(std::move(adder)), remover(std::move(remover)) {}
+    : idProvider(&idProvider),
+      getter(std::move(getter)),
+      adder(std::move(adder)),
+      remover(std::move(remover)) {}
 
 IdBool::IdBool(const IIdProvider& idProvider, std::vector<std::string>& ids)
     : IdBool(

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
 #include "game/foundation/identifiers/id_provider.h"
 
 namespace Corvane::Tarnwick {

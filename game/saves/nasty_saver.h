@@ -8,7 +8,7 @@ class SignalBus;
 namespace Saves {
 class ISaveScheduler;
 }
-}
+}  // namespace Corvane
 
 namespace Corvane::Tarnwick {
 

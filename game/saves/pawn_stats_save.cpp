@@ -7,14 +7,16 @@ namespace Corvane::Tarnwick {
 PawnStatsSaveData PawnStatsSave::PrepareInitialSave() const {
   PawnStatsSaveData data;
   data.StatLevels.emplace();
-  for (const APawnStat* stat : settings->PawnStats()) data.StatLevels->push_back({stat->ID(), stat->StatLevel()});
+  for (const APawnStat* stat : settings->PawnStats())
+    data.StatLevels->push_back({stat->ID(), stat->StatLevel()});
   return data;
 }
 
 PawnStatsSaveData PawnStatsSave::Serialize() const {
   PawnStatsSaveData data;
   data.StatLevels.emplace();
-  for (const auto& [stat, level] : stats) data.StatLevels->push_back({stat->ID(), stat->GetIndexLevel(level)});
+  for (const auto& [stat, level] : stats)
+    data.StatLevels->push_back({stat->ID(), stat->GetIndexLevel(level)});
   return data;
 }
 

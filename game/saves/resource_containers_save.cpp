@@ -4,20 +4,24 @@
 
 namespace Corvane::Tarnwick {
 
-ResourceContainersSave::ContainerSave* ResourceContainersSave::TryGetContainerSave(const std::string& containerID) {
+ResourceContainersSave::ContainerSave* ResourceContainersSave::TryGetContainerSave(
+    const std::string& containerID) {
   const auto found = containers.find(containerID);
   return found == containers.end() ? nullptr : &found->second;
 }
 
-ResourceContainersSave::ContainerSave& ResourceContainersSave::AddContainerSave(const std::string& containerID) {
-  if (containers.contains(containerID)) throw std::logic_error("The container " + containerID + " has a save already");
+ResourceContainersSave::ContainerSave& ResourceContainersSave::AddContainerSave(
+    const std::string& containerID) {
+  if (containers.contains(containerID))
+    throw std::logic_error("The container " + containerID + " has a save already");
   return containers[containerID];
 }
 
 ResourceContainersSaveData ResourceContainersSave::Serialize() const {
   ResourceContainersSaveData data;
   for (const auto& [containerID, container] : containers) {
-    for (const auto& [entryID, quantity] : container.EntriesData()) data.resources.push_back({containerID, entryID, quantity});
+    for (const auto& [entryID, quantity] : container.EntriesData())
+      data.resources.push_back({containerID, entryID, quantity});
   }
   return data;
 }

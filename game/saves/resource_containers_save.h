@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "framework/saves/saveable.h"
 #include "game/foundation/tools/ordered_map.h"
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "engine/core/fields.h"
 #include "game/foundation/settings/resource_amounts.h"
 #include "game/foundation/settings/resources_collection.h"
@@ -35,7 +36,8 @@ template <class Entry>
 ResourceAmounts ReadAmounts(const ResourcesCollection& resources, const std::vector<Entry>& entries) {
   ResourceAmounts amounts;
   for (const auto& [id, quantity] : entries) {
-    if (const Resource* resource = MatchResource(resources, id)) amounts.Insert(resource, SoundQuantity(quantity, id));
+    if (const Resource* resource = MatchResource(resources, id))
+      amounts.Insert(resource, SoundQuantity(quantity, id));
   }
   return amounts;
 }

@@ -15,7 +15,8 @@ void StoragesSave::Deserialize(const StoragesSaveData& data, UtcTime) {
   storedResources = ReadAmounts(*resources, data.resources);
   expeditionResources = ReadAmounts(*resources, data.expeditionResources);
   radioTowerResources = ReadAmounts(*resources, data.radioTowerResources);
-  chickenFarmResourceQuantity = SoundQuantity(data.chickenFarmResourceQuantity, "chickenFarmResourceQuantity");
+  chickenFarmResourceQuantity =
+      SoundQuantity(data.chickenFarmResourceQuantity, "chickenFarmResourceQuantity");
 }
 
 }  // namespace Corvane::Tarnwick

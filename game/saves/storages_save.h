@@ -20,7 +20,8 @@ struct StoragesSaveData : Saves::ISaveComponent {
   std::vector<Entry> radioTowerResources;
   int chickenFarmResourceQuantity = 0;
 
-  FIELDS(StoragesSaveData, (), (), (resources, expeditionResources, radioTowerResources, chickenFarmResourceQuantity));
+  FIELDS(StoragesSaveData, (), (),
+         (resources, expeditionResources, radioTowerResources, chickenFarmResourceQuantity));
 };
 
 /// What the base holds. Storages, keys and eggs are copied in when a save is made; the three public stores

@@ -1,6 +1,7 @@
 #include "game/saves/tutorial_save_dropper.h"
 
 #include <nlohmann/json.hpp>
+
 #include "game/saves/pawns_save.h"
 
 namespace Corvane::Tarnwick {

@@ -23,7 +23,9 @@ bool TutorialsSave::IsTutorialFinished(const std::string& tutorialID) const {
   return IsListed(progress.finishedTutorialsIDs, tutorialID);
 }
 
-bool TutorialsSave::IsNodeFinished(const std::string& nodeID) const { return IsListed(progress.finishedNodesIDs, nodeID); }
+bool TutorialsSave::IsNodeFinished(const std::string& nodeID) const {
+  return IsListed(progress.finishedNodesIDs, nodeID);
+}
 
 void TutorialsSave::SetTutorial(const std::string& tutorialID, bool finished) {
   SetListed(progress.finishedTutorialsIDs, tutorialID, finished);

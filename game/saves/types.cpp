@@ -1,8 +1,9 @@
+#include "game/types.h"
+
 #include "engine/assets/type_registry.h"
 #include "engine/inject/signal_bus.h"
 #include "framework/saves/save_scheduler.h"
 #include "game/saves/nasty_saver.h"
-#include "game/types.h"
 
 namespace Corvane::Tarnwick {
 

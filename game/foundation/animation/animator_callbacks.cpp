@@ -12,11 +12,13 @@ void AnimatorCallbacksService::Subscribe(const Animator& animator, IAnimatorCall
   }
 }
 
-void AnimatorCallbacksService::SendStateEnter(const Animator& animator, int animationHash, const std::string& animationKey) const {
+void AnimatorCallbacksService::SendStateEnter(const Animator& animator, int animationHash,
+                                              const std::string& animationKey) const {
   if (auto* receiver = FindReceiver(animator)) receiver->OnStateEnter(animationHash, animationKey);
 }
 
-void AnimatorCallbacksService::SendStateExit(const Animator& animator, int animationHash, const std::string& animationKey) const {
+void AnimatorCallbacksService::SendStateExit(const Animator& animator, int animationHash,
+                                             const std::string& animationKey) const {
   if (auto* receiver = FindReceiver(animator)) receiver->OnStateExit(animationHash, animationKey);
 }
 

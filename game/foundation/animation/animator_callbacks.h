@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/component.h"
 
@@ -36,7 +37,9 @@ class AnimatorCallbacksSender : public StateBehaviour {
  public:
   void Init(AnimatorCallbacksService& service);
 
-  std::unique_ptr<StateBehaviour> Clone() const override { return std::make_unique<AnimatorCallbacksSender>(*this); }
+  std::unique_ptr<StateBehaviour> Clone() const override {
+    return std::make_unique<AnimatorCallbacksSender>(*this);
+  }
   void OnStateEnter(Animator& animator) override;
   void OnStateExit(Animator& animator) override;
 

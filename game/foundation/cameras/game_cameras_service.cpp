@@ -1,6 +1,7 @@
 #include "game/foundation/cameras/game_cameras_service.h"
 
 #include <algorithm>
+
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_brain.h"
 

@@ -1,6 +1,7 @@
 #include "game/foundation/cameras/level_camera.h"
 
 #include <algorithm>
+
 #include "engine/camera/rig_camera.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -15,7 +16,8 @@ void LevelCamera::Validate() const {
   CheckField(minCameraZoom > 0, "minCameraZoom", "must be above 0");
   CheckField(maxCameraZoom >= minCameraZoom, "maxCameraZoom", "must not be below minCameraZoom");
   const RigCamera* rig = Owner().Find<RigCamera>();
-  CheckField(Owner().Find<Camera>() && rig && rig->follow, "", "needs a Camera and a RigCamera that follows an object");
+  CheckField(Owner().Find<Camera>() && rig && rig->follow, "",
+             "needs a Camera and a RigCamera that follows an object");
 }
 
 void LevelCamera::Awake() {

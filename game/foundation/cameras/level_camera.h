@@ -9,7 +9,7 @@ class IInputProvider;
 class RigCamera;
 struct Drag;
 struct Pinch;
-}
+}  // namespace Corvane
 
 namespace Corvane::Tarnwick {
 
@@ -18,7 +18,7 @@ class IRaycaster;
 namespace Cameras {
 enum class CameraShakeType { Small, Big, Long };
 ENUM_NAMES(CameraShakeType, Small, Big, Long);
-}
+}  // namespace Cameras
 
 /// The player's view of the city. It pans, moves and shakes the object that the `RigCamera` beside it
 /// follows, always at that object's height, and zooms the rig.
@@ -83,7 +83,8 @@ class LevelCamera : public Component {
   /// Set for the length of a pinch.
   std::optional<float> startZoom;
 
-  FIELDS(LevelCamera, (Component), (movementBounds, maxCameraZoom, minCameraZoom), (defaultMoveDuration, shakeSetUps, debugMoveTarget));
+  FIELDS(LevelCamera, (Component), (movementBounds, maxCameraZoom, minCameraZoom),
+         (defaultMoveDuration, shakeSetUps, debugMoveTarget));
 };
 
 }  // namespace Corvane::Tarnwick

@@ -12,7 +12,8 @@ struct Operator::PlanState {
   bool hasLockControl = false;
 };
 
-Operator::Plan::Plan(Operator& director, std::function<Tween()> start) : state(std::make_shared<PlanState>()) {
+Operator::Plan::Plan(Operator& director, std::function<Tween()> start)
+    : state(std::make_shared<PlanState>()) {
   state->director = director;
   state->start = std::move(start);
 }

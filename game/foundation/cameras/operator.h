@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+
 #include "game/foundation/cameras/level_camera.h"
 
 namespace Corvane::Tarnwick {

@@ -12,7 +12,7 @@ void TapRaycaster::OnEnable() { whileEnabled += input->OnTap.Subscribe(this, &Ta
 void TapRaycaster::OnTap(Vec2 position) {
   if (!isRaycasting || Input::Current().IsOverUI(position)) return;
   const Ray ray = Owner().Get<Camera>().ScreenPointToRay(position);
-  if (const auto hit = Raycast(ray, layerMask)) OnHit(hit->collider->Owner(), BODY);
+  if (const auto hit = Raycast(ray, layerMask)) OnHit(*hit->collider);
 }
 
 }  // namespace Corvane::Tarnwick

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/physics/layers.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 
 namespace Corvane {
-class Collider;
 class IInputProvider;
 }
 
@@ -28,8 +27,7 @@ class TapRaycaster : public Component, public IRaycaster {
 
  protected:
   void OnEnable() override;
-  /// `body` is the object that the collider on `hit` belongs to, or null.
-  virtual void OnHit(Object& hit, Object* body) = 0;
+  virtual void OnHit(const Collider& collider) = 0;
 
  private:
   void OnTap(Vec2 position);
@@ -49,9 +47,9 @@ class ARaycaster : public TapRaycaster {
   virtual void ProcessHit(T& target) = 0;
 
  private:
-  void OnHit(Object& hit, Object* body) final {
-    T* target = hit.Find<T>();
-    if (!target && body) target = body->Find<T>();
+  void OnHit(const Collider& collider) final {
+    T* target = collider.Owner().Find<T>();
+    if (!target && collider.AttachedBody()) target = collider.AttachedBody()->Owner().Find<T>();
     if (target) ProcessHit(*target);
   }
 

@@ -8,7 +8,7 @@ namespace Corvane {
 class NoiseProfile;
 class RigCamera;
 class RigNoise;
-}
+}  // namespace Corvane
 
 namespace Corvane::Tarnwick {
 

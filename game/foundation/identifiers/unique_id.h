@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+
 #include "game/foundation/identifiers/id_provider.h"
 
 namespace Corvane {

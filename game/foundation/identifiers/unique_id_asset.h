@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+
 #include "engine/assets/asset.h"
 #include "game/foundation/identifiers/id_provider.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/inject/signal_bus.h"
+#include "engine/scene/engine.h"
 #include "engine/services/remote_services.h"
 #include "framework/core/commands/signal_commands.h"
 #include "framework/core/commands/signal_wrapper.h"

@@ -13,7 +13,8 @@ class GameSceneInstaller : public Installer {
  private:
   template <class T, class... Interfaces>
   void BindFromScene(Container& container) const {
-    if (T* component = Owner().FindInChildren<T>(Among::All)) container.BindInstance<Interfaces...>(*component);
+    if (T* component = Owner().FindInChildren<T>(Among::All))
+      container.BindInstance<Interfaces...>(*component);
   }
 
   FIELDS(GameSceneInstaller, (Installer), (), ());

@@ -13,7 +13,8 @@ void PrepareCurrentLevelCommand::Run() {
   signalBus->Fire(PrepareLevel{levelProvider->CurrentLevel()});
 }
 
-void LoadLevelCommand::Init(const PrepareLevel& signal, IProvider<LevelInstanceParent>& provider, SignalBus& bus) {
+void LoadLevelCommand::Init(const PrepareLevel& signal, IProvider<LevelInstanceParent>& provider,
+                            SignalBus& bus) {
   level = signal.level;
   instanceParent = &provider;
   signalBus = &bus;

@@ -1,6 +1,7 @@
 #include "game/foundation/levels/level_configs.h"
 
 #include <algorithm>
+
 #include "engine/scene/engine.h"
 
 namespace Corvane::Tarnwick {

@@ -16,7 +16,9 @@ class TemplateLevelBuilder : public ILevelBuilder {
  public:
   void Init(const LevelsOrder& order) { levelsOrder = &order; }
 
-  Level BuildLevel(int levelNumber) const override { return {levelNumber, levelsOrder->GetLevelConfig(levelNumber)}; }
+  Level BuildLevel(int levelNumber) const override {
+    return {levelNumber, levelsOrder->GetLevelConfig(levelNumber)};
+  }
 
  private:
   const LevelsOrder* levelsOrder = nullptr;

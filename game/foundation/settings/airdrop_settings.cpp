@@ -20,7 +20,8 @@ ResourceAmounts AirdropSettings::SampleRanges(const std::vector<IntPair>& pairs)
 float AirdropSettings::SampleSchedule() const { return Random().Range(scheduleRange.x, scheduleRange.y); }
 
 void AirdropSettings::Validate() const {
-  CheckField(0 <= scheduleRange.x && scheduleRange.x <= scheduleRange.y, "scheduleRange", "must rise from 0 or more");
+  CheckField(0 <= scheduleRange.x && scheduleRange.x <= scheduleRange.y, "scheduleRange",
+             "must rise from 0 or more");
   CheckField(!HasDuplicates(airdropRanges, &RangePair::resource), "airdropRanges", "lists a resource twice");
 }
 

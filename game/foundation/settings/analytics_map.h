@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <vector>
+
 #include "engine/assets/asset.h"
 
 namespace Corvane::Tarnwick {

@@ -20,7 +20,8 @@ class ChickenFarmSettings : public Asset {
   int percentToBigChicken = 0;
   const Resource* resource = nullptr;
 
-  FIELDS(ChickenFarmSettings, (Asset), (timeToReady, percentToNormalChicken, percentToBigChicken, resource), ());
+  FIELDS(ChickenFarmSettings, (Asset), (timeToReady, percentToNormalChicken, percentToBigChicken, resource),
+         ());
 };
 
 }  // namespace Corvane::Tarnwick

@@ -1,6 +1,7 @@
 #include "game/foundation/settings/comics_settings.h"
 
 #include <limits>
+
 #include "engine/core/log.h"
 
 namespace Corvane::Tarnwick {

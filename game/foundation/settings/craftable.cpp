@@ -1,6 +1,7 @@
 #include "game/foundation/settings/craftable.h"
 
 #include <limits>
+
 #include "engine/core/log.h"
 #include "game/foundation/tools/has_duplicates.h"
 

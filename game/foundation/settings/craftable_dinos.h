@@ -34,7 +34,8 @@ class CommonCraftableDinoLevel : public ACraftableDinoLevel {
   float movementAnimationSpeed = 0;
   float workSpeed = 0;
 
-  FIELDS(CommonCraftableDinoLevel, (ACraftableDinoLevel), (movementSpeed, movementAnimationSpeed, workSpeed), ());
+  FIELDS(CommonCraftableDinoLevel, (ACraftableDinoLevel), (movementSpeed, movementAnimationSpeed, workSpeed),
+         ());
 };
 
 /// A dinosaur that is hatched from an egg and then lives in the stall.

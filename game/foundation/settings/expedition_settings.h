@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
 
@@ -29,7 +30,8 @@ class ExpeditionSettings : public Asset {
   /// Multiplies the haul after an ad.
   int adFactor = 2;
 
-  FIELDS(ExpeditionSettings, (Asset), (craftableDino, gainResources, priceResource, price, duration, packageRange), (adFactor));
+  FIELDS(ExpeditionSettings, (Asset),
+         (craftableDino, gainResources, priceResource, price, duration, packageRange), (adFactor));
 };
 
 }  // namespace Corvane::Tarnwick

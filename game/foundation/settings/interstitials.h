@@ -23,7 +23,8 @@ class Interstitials : public Asset {
   /// None is shown before this is crafted.
   const CraftableLevel* craftRequirement = nullptr;
 
-  FIELDS(Interstitials, (Asset), (craftRequirement), (sliderDuration, baseDelay, minRewardedOffset, retryDelay));
+  FIELDS(Interstitials, (Asset), (craftRequirement),
+         (sliderDuration, baseDelay, minRewardedOffset, retryDelay));
 };
 
 }  // namespace Corvane::Tarnwick

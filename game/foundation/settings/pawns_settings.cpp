@@ -15,7 +15,9 @@ std::vector<std::string> PawnsSettings::StartSkinIDs() const {
   return ids;
 }
 
-float PawnsSettings::ReinforcementDurationInSeconds() const { return reinforcementDuration * kSecondsPerMinute; }
+float PawnsSettings::ReinforcementDurationInSeconds() const {
+  return reinforcementDuration * kSecondsPerMinute;
+}
 
 float PawnsSettings::DemoReinforcementDurationInSeconds() const {
   return demoReinforcementDuration * kSecondsPerMinute;

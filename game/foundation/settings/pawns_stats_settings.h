@@ -41,7 +41,8 @@ class PawnsStatsSettings : public Asset {
 
   FIELDS(PawnsStatsSettings, (Asset),
          (moveStat, craftingStat, lootingStat, shovelUsageStat, scrapUsageStat, axeUsageStat, upgradeResource,
-          gradesFactors), ());
+          gradesFactors),
+         ());
 };
 
 }  // namespace Corvane::Tarnwick

@@ -35,7 +35,8 @@ class ResourcesCollection : public Asset {
   std::vector<const Resource*> radioTowerResources;
   std::vector<const Resource*> all;
 
-  FIELDS(ResourcesCollection, (Asset), (woodResource, steelResource, foodResource, waterResource, eggResource),
+  FIELDS(ResourcesCollection, (Asset),
+         (woodResource, steelResource, foodResource, waterResource, eggResource),
          (keysResources, radioTowerResources));
 };
 

@@ -1,3 +1,5 @@
+#include "game/types.h"
+
 #include "engine/assets/type_registry.h"
 #include "game/foundation/settings/airdrop_settings.h"
 #include "game/foundation/settings/analytics_map.h"
@@ -12,7 +14,6 @@
 #include "game/foundation/settings/pawns_settings.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/foundation/settings/resources_collection.h"
-#include "game/types.h"
 
 namespace Corvane::Tarnwick {
 namespace {
@@ -29,15 +30,19 @@ void RegisterSettingsTypes(TypeRegistry& types) {
 
   AddAll<CraftSettings, CraftList, CraftableLevel>(types);
   AddAll<CraftableBeds, CraftableBedsLevel, CraftableChickenFarm, CraftableChickenFarmLevel, CraftableGym,
-         CraftableGymLevel, CraftableStorage, CraftableStorageLevel, CraftableWorkbench, CraftableWorkbenchLevel,
-         CraftableDinoStall, CraftableRadioTower, CraftableSolarPanel, CraftableScrap>(types);
-  AddAll<CraftableAxe, CraftableCrowbar, CraftableShovel, CraftableSpear, CraftableBackpack, CraftableBackpackLevel>(types);
-  AddAll<CraftableIguanodon, CraftablePachycephalosaur, CraftableParasaurolophus, CraftableTriceratops, CommonCraftableDinoLevel>(types);
+         CraftableGymLevel, CraftableStorage, CraftableStorageLevel, CraftableWorkbench,
+         CraftableWorkbenchLevel, CraftableDinoStall, CraftableRadioTower, CraftableSolarPanel,
+         CraftableScrap>(types);
+  AddAll<CraftableAxe, CraftableCrowbar, CraftableShovel, CraftableSpear, CraftableBackpack,
+         CraftableBackpackLevel>(types);
+  AddAll<CraftableIguanodon, CraftablePachycephalosaur, CraftableParasaurolophus, CraftableTriceratops,
+         CommonCraftableDinoLevel>(types);
 
   // "PawnSkin" alone is the component on a skin's template.
   types.Add<Settings::PawnSkin>("Settings.PawnSkin");
   AddAll<PawnSkins, PawnsSettings, PawnsStatsSettings>(types);
-  AddAll<MoveStat, CraftingStat, LootingStat, AxeUsageStat, ScrapUsageStat, ShovelUsageStat, SpearUsageStat>(types);
+  AddAll<MoveStat, CraftingStat, LootingStat, AxeUsageStat, ScrapUsageStat, ShovelUsageStat, SpearUsageStat>(
+      types);
 
   AddAll<ComicsSettings, ComicSetup, ComicPageSetup>(types);
   AddAll<AirdropSettings, AnalyticsMap, ChickenFarmSettings, ExpeditionSettings, Interstitials>(types);

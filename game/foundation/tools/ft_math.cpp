@@ -1,6 +1,7 @@
 #include "game/foundation/tools/ft_math.h"
 
 #include <cmath>
+
 #include "engine/scene/engine.h"
 
 namespace Corvane::Tarnwick {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/scene/object.h"
 #include "engine/tween/curve.h"
 
 namespace Corvane::Tarnwick {
 
-/// A cubic Bezier path through objects: an anchor, then for each segment two control points and the next anchor.
+/// A cubic Bezier path through objects: an anchor, then for each segment two control points and the next
+/// anchor.
 class SamplePath : public Component {
  public:
   const std::vector<Ref<Object>>& Points() const { return path; }
