@@ -1,6 +1,7 @@
 #include "game/saves/game_saves.h"
 
 #include "engine/inject/container.h"
+#include "framework/saves/save_types.h"
 #include "game/saves/airdrop_container_save.h"
 #include "game/saves/comics_save.h"
 #include "game/saves/craft_save.h"
@@ -13,13 +14,12 @@
 
 namespace Corvane::Tarnwick {
 
-Saves::SaveTypes GameSaveTypes() {
-  return Saves::SaveTypes::Of<CraftSaveData, PawnsSaveData, PawnStatsSaveData, ResourceContainersSaveData,
-                              EnvironmentSaveData, StoragesSaveData, ComicsSaveData, TutorialsSaveData,
-                              AirdropContainerSaveData, AirdropSaveData>();
-}
-
 void BindSaveSections(Container& container) {
+  container.Resolve<Saves::SaveTypes>().Add(
+      Saves::SaveTypes::Of<CraftSaveData, PawnsSaveData, PawnStatsSaveData, ResourceContainersSaveData,
+                           EnvironmentSaveData, StoragesSaveData, ComicsSaveData, TutorialsSaveData,
+                           AirdropContainerSaveData, AirdropSaveData>());
+
   container.Bind<CraftSave>();
   container.Bind<PawnsSave>();
   container.Bind<PawnStatsSave>();

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "framework/saves/save_types.h"
-
 namespace Corvane {
 class Container;
 }
 
 namespace Corvane::Tarnwick {
 
-/// The record types that the game's saves hold.
-Saves::SaveTypes GameSaveTypes();
-
-/// Binds the nine sections, in the order in which they are applied and written.
+/// Adds the game's records to the save system and binds the nine sections, in the order in which they are
+/// applied and written.
 void BindSaveSections(Container& container);
 
 }  // namespace Corvane::Tarnwick

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "engine/inject/signal_bus.h"
 #include "engine/scene/scenes.h"
+#include "framework/ads/ad_signals.h"
 #include "framework/saves/save_scheduler.h"
+#include "framework/shop/shop_signals.h"
 #include "game/foundation/signals.h"
 
 namespace Corvane::Tarnwick {
@@ -20,7 +22,8 @@ void NastySaver::SaveAfter() {
 
 void NastySaver::OnEnable() {
   whileEnabled += Engine::Current().During(Phase::EndOfFrame, [this] { OnEndOfFrame(); });
-  SaveAfter<CraftCompleted, ZoneUnlocked, PawnStatUpgraded, ExpeditionRewardClaimed, TutorialNodeFinished>();
+  SaveAfter<Shops::ItemBoughtSucceeded, Ads::RewardedAdWatched, CraftCompleted, ZoneUnlocked,
+            PawnStatUpgraded, ExpeditionRewardClaimed, TutorialNodeFinished>();
   RestartCooldown();
 }
 
