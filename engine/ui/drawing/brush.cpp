@@ -5,9 +5,13 @@
 namespace Corvane {
 namespace {
 
+constexpr Vec3 kLuminance{0.3f, 0.59f, 0.11f};
+constexpr Vec3 kPaleGrey{0.72f, 0.77f, 0.86f};
+constexpr float kGreyedPaleness = 0.25f;
+
 glm::u8vec4 VertexColor(Color color, Color tint, bool isGreyed) {
   Vec3 rgb = Vec3(color.r, color.g, color.b) * Vec3(tint.r, tint.g, tint.b);
-  if (isGreyed) rgb = Lerp(rgb, Vec3(glm::dot(rgb, Vec3(0.3f, 0.59f, 0.11f))), 0.85f) * 0.92f;
+  if (isGreyed) rgb = Lerp(Vec3(glm::dot(rgb, kLuminance)), kPaleGrey, kGreyedPaleness);
   return glm::clamp(Vec4(rgb, 1), 0.0f, 1.0f) * Clamp01(color.a * tint.a) * 255.0f + 0.5f;
 }
 

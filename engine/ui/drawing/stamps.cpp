@@ -8,7 +8,7 @@
 namespace Corvane {
 namespace {
 
-constexpr int64_t kBudgetPixels = 24'000'000;
+constexpr int64_t kLeastBudgetPixels = 24'000'000;
 constexpr int kLongestSide = 4096;
 
 Bitmap RasterizeDisc(int radius, int blur, int ring) {
@@ -44,7 +44,10 @@ Stamps::Stamps(std::vector<AtlasPage>& pages, CanvasPainter::IconRenderer render
     : atlas(pages), renderIcon(std::move(renderIcon)) {}
 
 void Stamps::Trim() {
-  if (atlas.PixelCount() <= kBudgetPixels) return;
+  // The budget leaves room for what one frame needs, or a very large screen would start afresh in every one.
+  if (budgetPixels == 0) budgetPixels = std::max(kLeastBudgetPixels, 2 * atlas.PixelCount());
+  if (atlas.PixelCount() <= budgetPixels) return;
+  budgetPixels = 0;
   atlas.Clear();
   discs.clear();
   drawings.clear();

@@ -41,6 +41,7 @@ class Stamps {
   };
 
   Atlas atlas;
+  int64_t budgetPixels = 0;  ///< 0 until it is next worked out.
   CanvasPainter::IconRenderer renderIcon;
   std::map<std::tuple<int, int, int>, Atlas::Slot> discs;
   std::map<std::string, std::map<std::tuple<int, int, bool>, Atlas::Slot>> drawings;
