@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
+/// Mesa's driver is unloaded with the context, and leaves a few tables behind that are not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace Corvane {
@@ -41,9 +43,6 @@ Vec2Int GlContext::DrawableSize() const {
 void GlContext::Swap() { SDL_GL_SwapWindow(window); }
 
 void GlContext::Open(const std::string& title, Vec2Int size, unsigned windowFlags) {
-#if __has_feature(address_sanitizer)
-  const __lsan::ScopedDisabler driversNeverFreeTheirTables;
-#endif
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
