@@ -7,17 +7,19 @@
 namespace Corvane {
 namespace {
 
-constexpr float kElbowRoomMetres = 0.08f;
+constexpr float kElbowRoomMetres = 0.07f;
 constexpr int kSwerveSteps = 15;
 constexpr float kSwerveStep = glm::radians(6.0f);
 /// To a walker that touches another, that one is this much smaller, so that it can edge round them.
-constexpr float kGive = 0.97f;
-constexpr float kShortestSidestepMetres = 0.7f;
+constexpr float kGive = 0.99f;
+/// Whoever goes its way at this share of its speed is followed: trying to overtake makes a crowd weave.
+constexpr float kFollowedShare = 0.27f;
+constexpr float kShortestSidestepMetres = 1.8f;
 
 // A way that is shut from the start costs 1. With everyone keeping right, opposing groups form lanes.
-constexpr float kCostPerRadianSwerved = 0.4f;
-constexpr float kCostPerRadianChanged = 0.2f;
-constexpr float kCostOfLeft = 0.04f;
+constexpr float kCostPerRadianSwerved = 0.2f;
+constexpr float kCostPerRadianChanged = 0.4f;
+constexpr float kCostOfLeft = 0.2f;
 
 float Gap(const Neighbour& neighbour) { return glm::length(neighbour.offset) - neighbour.contact; }
 
@@ -32,10 +34,12 @@ void Avoidance::Notice(const Neighbour& neighbour) {
   }
 }
 
-float Avoidance::FreeDistance(float yaw, float margin) const {
+float Avoidance::FreeDistance(float yaw, Purpose purpose) const {
+  const float margin = purpose == Purpose::Steering ? kElbowRoomMetres : 0;
   const Vec2 direction = YawDirection(yaw);
   float free = horizon;
   for (const auto& [offset, velocity, contact] : std::span(neighbours).first(count)) {
+    if (purpose == Purpose::Steering && glm::dot(velocity, direction) > kFollowedShare * speed) continue;
     const float apart = glm::length(offset);
     const float reach = std::min(contact + margin, apart * kGive);
     const float outside = apart * apart - reach * reach;
@@ -52,7 +56,7 @@ float Avoidance::FreeDistance(float yaw, float margin) const {
 }
 
 float Avoidance::ChooseYaw(const NavMesh& mesh, const NavPoint& from, float wanted, float previous) const {
-  if (FreeDistance(wanted, kElbowRoomMetres) >= horizon) return wanted;
+  if (FreeDistance(wanted, Purpose::Steering) >= horizon) return wanted;
 
   float best = 0;
   float least = std::numeric_limits<float>::max();
@@ -64,7 +68,7 @@ float Avoidance::ChooseYaw(const NavMesh& mesh, const NavPoint& from, float want
     // Beyond its nearest approach to the goal, more room is of no use.
     const float needed = std::max(horizon * std::cos(swerve), std::min(horizon, kShortestSidestepMetres));
     const auto cost = [&](float free) { return bother + 1 - free / needed; };
-    float free = std::min(FreeDistance(yaw, kElbowRoomMetres), needed);
+    float free = std::min(FreeDistance(yaw, Purpose::Steering), needed);
     if (swerve != 0 && cost(free) < least) free = mesh.ClearDistance(from, YawDirection(yaw), free);
     if (cost(free) >= least) return;
     least = cost(free);

@@ -17,14 +17,16 @@ struct Neighbour {
 /// A walker's view, for one frame, of the agents nearest to it and the ways between them.
 class Avoidance {
  public:
+  enum class Purpose { Steering, Braking };
+
   /// It would walk at `speed`, and cares about the next `horizon` metres.
   Avoidance(float speed, float horizon) : speed(speed), horizon(horizon) {}
 
   /// Keeps only the nearest few.
   void Notice(const Neighbour& neighbour);
 
-  /// How far it can walk that way before it comes within `margin` of anyone who keeps their course.
-  float FreeDistance(float yaw, float margin = 0) const;
+  /// How far it can walk that way before it runs into anyone who keeps their course.
+  float FreeDistance(float yaw, Purpose purpose) const;
   /// The yaw that gets it nearest to where `wanted` leads. It is slow to give up the `previous` choice.
   float ChooseYaw(const NavMesh& mesh, const NavPoint& from, float wanted, float previous) const;
 

@@ -39,9 +39,16 @@ void Crowd::Step(float seconds) {
   }
   mesh = &surface->GetMesh();
   plansThisFrame = 0;
+  SortByX();
   for (Walker* walker : walkers) {
     if (!IsStanding(walker)) walker->Step(*this, seconds);
   }
+}
+
+void Crowd::SortByX() {
+  byX.clear();
+  for (size_t i = 0; i < walkers.size(); ++i) byX.push_back({walkers[i]->Position(), i});
+  std::ranges::sort(byX, {}, [](const Place& place) { return std::pair(place.position.x, place.walker); });
 }
 
 float Crowd::GroundHeight() const { return surface->Height(); }
@@ -53,10 +60,13 @@ bool Crowd::TakeTurnToPlan() { return plansThisFrame++ < kPlansPerFrame; }
 bool Crowd::TakeTurnToReconsider() { return plansThisFrame < kReconsideredPerFrame && TakeTurnToPlan(); }
 
 void Crowd::ShowNeighbours(const Walker& walker, float scale, Avoidance& avoidance) const {
-  for (const Walker* other : walkers) {
-    const Vec2 offset = other->Position() - walker.Position();
-    if (other == &walker || glm::dot(offset, offset) > kSightMetres * kSightMetres) continue;
-    avoidance.Notice({offset, other->Intent(), (walker.Radius() + other->Radius()) * scale});
+  const Vec2 at = walker.Position();
+  auto place =
+      std::ranges::partition_point(byX, [&](const Place& p) { return p.position.x < at.x - kSightMetres; });
+  for (; place != byX.end() && place->position.x <= at.x + kSightMetres; ++place) {
+    const Walker& other = *walkers[place->walker];
+    if (std::abs(place->position.y - at.y) > kSightMetres || &other == &walker) continue;
+    avoidance.Notice({other.Position() - at, other.Intent(), (walker.Radius() + other.Radius()) * scale});
   }
 }
 

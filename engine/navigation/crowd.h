@@ -40,10 +40,18 @@ class Crowd {
   Vec2 FreeSpotNear(const NavPoint& end, Vec2 destination, const Walker& walker) const;
 
  private:
+  struct Place {
+    Vec2 position;
+    size_t walker;
+  };
+
   void Step(float seconds);
+  void SortByX();
   bool IsClaimed(Vec2 spot, const Walker& walker, float gap) const;
 
   std::vector<Walker*> walkers;
+  /// Where they were when the frame began, for finding neighbours.
+  std::vector<Place> byX;
   Ref<NavSurface> surface;
   const NavMesh* mesh = nullptr;
   int plansThisFrame = 0;

@@ -14,22 +14,24 @@ constexpr float kClaimMetres = 4;
 constexpr int kMostClaims = 4;
 constexpr float kNearEnoughMetres = 1.2f;
 
-constexpr float kHorizonMetres = 3;
+constexpr float kHorizonMetres = 3.3f;
+/// Even when held up it is expected to go on at this share of its speed, so others queue behind it.
+constexpr float kLeastIntentShare = 0.4f;
 constexpr float kCornerRoomMetres = 0.3f;
 constexpr float kStraightenSeconds = 0.2f;
 
 /// From standing to full speed, and back.
 constexpr float kStartSeconds = 0.12f;
 /// The least time it keeps between itself and a collision.
-constexpr float kHeadwaySeconds = 0.15f;
+constexpr float kHeadwaySeconds = 0.2f;
 constexpr float kStandOffMetres = 0.05f;
 /// The part of a turn still to make shrinks by e in this time.
 constexpr float kTurnEaseSeconds = 0.07f;
 
 /// It is stalled until it has gained as much ground as this long a walk at full speed would.
 constexpr float kProgressSeconds = 0.08f;
-constexpr float kPatienceSeconds = 0.5f;
-constexpr float kSqueezeSeconds = 1;
+constexpr float kPatienceSeconds = 0.35f;
+constexpr float kSqueezeSeconds = 0.8f;
 constexpr float kGiveUpSeconds = 4;
 
 }  // namespace
@@ -132,7 +134,7 @@ void Walker::Walk(const Crowd& crowd, float seconds) {
   }
   Turn(distanceLeft, seconds);
   SetPace(avoidance, distanceLeft, seconds);
-  intent = YawDirection(course) * pace;
+  intent = YawDirection(course) * std::max(pace, kLeastIntentShare * agent.speed);
 
   position += Velocity() * seconds;
   if (!isOffRoute) route.MoveTo(mesh, position);
@@ -171,7 +173,7 @@ void Walker::SetPace(const Avoidance& avoidance, float distanceLeft, float secon
   const float braking = std::sqrt(2 * acceleration * distanceLeft);
   // Any faster, and the end would lie inside its turning circle.
   const float turning = glm::radians(agent.angularSpeed) * distanceLeft / (4 * std::sin(error) + 0.01f);
-  const float free = avoidance.FreeDistance(heading);
+  const float free = avoidance.FreeDistance(heading, Avoidance::Purpose::Braking);
   const float headway =
       free < distanceLeft ? std::max(free - kStandOffMetres, 0.0f) / kHeadwaySeconds : agent.speed;
   pace = std::min({pace + acceleration * seconds, facing, braking, turning, headway, distanceLeft / seconds});
