@@ -1,26 +1,22 @@
 #pragma once
 
-#include <string>
-#include <variant>
-#include <vector>
+#include "engine/services/analytics.h"
 
 namespace Corvane::Analytics {
 
-using Value = std::variant<bool, int, float, std::string>;
-
-std::string ToString(const Value& value);
+std::string ToString(const AnalyticsValue& value);
 
 /// The named values of an event, in the order they were first added.
 class Parameters {
  public:
-  using Entry = std::pair<std::string, Value>;
+  using Entry = AnalyticsParameters::value_type;
 
   /// Replaces the value of a key that is already there.
-  Parameters& Add(std::string key, Value value);
-  const std::vector<Entry>& Dictionary() const { return entries; }
+  Parameters& Add(std::string key, AnalyticsValue value);
+  const AnalyticsParameters& Dictionary() const { return entries; }
 
  private:
-  std::vector<Entry> entries;
+  AnalyticsParameters entries;
 };
 
 }  // namespace Corvane::Analytics

@@ -15,7 +15,7 @@ class LocalizedText : public Component {
   const std::string& Key() const { return key; }
 
  private:
-  void Start() override;
+  void Awake() override;
   void Refresh();
 
   L10n* l10n = nullptr;

@@ -1,0 +1,94 @@
+#include "framework/core/localization/l10n.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/assets/resources.h"
+#include "engine/platform/platform.h"
+#include "framework/core/localization/localization_settings.h"
+#include "framework/core/localization/text_format.h"
+
+namespace Corvane {
+namespace {
+
+constexpr std::string_view kLexpackFile = "Lexpack.csv";
+constexpr size_t kFirstLanguageColumn = 1;
+
+}  // namespace
+
+L10n::L10n() : storedLanguage("Lang", Platform::Current().Device().Facts().language) {}
+
+void L10n::Initialize() { rows = CsvReader().Read(Resources::Current().ReadFile(kLexpackFile)); }
+
+void L10n::PrepareLocalization() {
+  if (!IsLanguageSupported(storedLanguage.Value())) storedLanguage.SetValue(kDefaultLanguage);
+  current = storedLanguage.Value();
+  if (!ColumnOf(current)) {
+    Log::Warning("There is no localization for {} language in Lexpack, using default {} language",
+                 EnumName(current), EnumName(kDefaultLanguage));
+    current = kDefaultLanguage;
+  }
+
+  const size_t column = ColumnOf(current).value_or(kFirstLanguageColumn);
+  texts.clear();
+  for (const CsvReader::Row& row : rows | std::views::drop(1)) {
+    if (row.size() == 1 || row.front().starts_with('=')) continue;
+    texts[row.front()] = row[column < row.size() ? column : kFirstLanguageColumn];
+  }
+  Log::Info("{} localization loaded", EnumName(current));
+  isReady = true;
+}
+
+void L10n::EnsureReady() {
+  if (isReady) return;
+  Initialize();
+  PrepareLocalization();
+}
+
+std::string L10n::Localize(std::string_view key) const {
+  const auto found = texts.find(key);
+  return found == texts.end() ? std::string(key) : found->second;
+}
+
+std::string L10n::Localize(std::string_view key, const std::vector<std::string>& args) const {
+  return ProcessArgsAndPlurals(Localize(key), args);
+}
+
+void L10n::SwitchLanguageTo(SystemLanguage language) {
+  if (!IsLanguageSupported(language)) {
+    throw std::invalid_argument(fmt::format("Language {} is not supported", EnumName(language)));
+  }
+  storedLanguage.SetValue(language);
+  PrepareLocalization();
+}
+
+bool L10n::IsLanguageSupported(SystemLanguage language) const {
+  return std::ranges::count(GetSupportedLanguages(), language) > 0;
+}
+
+std::vector<SystemLanguage> L10n::GetSupportedLanguages() const {
+  std::vector<SystemLanguage> languages;
+  for (const LocalizationItem& item : settings->items) {
+    if (!item.disabled) languages.push_back(item.language);
+  }
+  return languages;
+}
+
+Sprite L10n::GetLanguageIcon(SystemLanguage language) const {
+  const auto item = std::ranges::find(settings->items, language, &LocalizationItem::language);
+  return item == settings->items.end() ? Sprite() : item->icon;
+}
+
+std::string L10n::GetLanguageName(SystemLanguage language) const {
+  return Localize("langName" + EnumName(language));
+}
+
+std::optional<size_t> L10n::ColumnOf(SystemLanguage language) const {
+  if (rows.empty()) return {};
+  const CsvReader::Row& header = rows.front();
+  const auto cell = std::ranges::find(header, EnumName(language));
+  if (cell == header.end()) return {};
+  return cell - header.begin();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,90 @@
+#include "framework/core/localization/text_format.h"
+
+#include <map>
+#include <regex>
+
+#include <fmt/args.h>
+
+#include "engine/core/log.h"
+#include "framework/core/tools/parse_integer.h"
+
+namespace Corvane {
+namespace {
+
+/// The groups of `PluralConstruct`.
+enum Group { kArgument = 1, kSingular, kPlural2, kPlural5 };
+
+const std::regex& PluralConstruct() {
+  // The digits of other scripts, in UTF-8, are matched only so that the slip can be reported.
+  static const std::string digit =
+      "[0-9]|\xD9[\xA0-\xA9]|\xDB[\xB0-\xB9]|\xE0\xA5[\xA6-\xAF]|\xE0\xB9[\x90-\x99]|\xEF\xBC[\x90-\x99]";
+  static const std::regex construct(R"(\[()" + digit + R"()\|(.*?)\|(.*?)(?:\|(.*?))?\])");
+  return construct;
+}
+
+std::string Format(std::string_view text, const std::vector<std::string>& args) {
+  fmt::dynamic_format_arg_store<fmt::format_context> store;
+  for (const std::string& arg : args) store.push_back(arg);
+  return fmt::vformat(text, store);
+}
+
+Group FormFor(int count) {
+  const int lastTwo = count % 100;
+  if (lastTwo > 10 && lastTwo < 20) return kPlural5;
+  const int last = lastTwo % 10;
+  return last == 1 ? kSingular : last >= 2 && last <= 4 ? kPlural2 : kPlural5;
+}
+
+Group ChooseForm(const std::smatch& construct, const std::vector<std::string>& args) {
+  const std::optional<int> index = ParseInteger(construct.str(kArgument));
+  if (!index) {
+    Log::Warning(
+        "Cannot parse argument number in plural forms construction {}, {}. Replacing with plural5 form.",
+        construct.str(), construct.str(kArgument));
+    return kPlural5;
+  }
+  if (*index >= std::ssize(args)) {
+    Log::Warning(
+        "Not enough parameters in localized string. Number of parameters is {}, but argNumber is {} in "
+        "plural forms construction {}. Replacing with plural5 form.",
+        args.size(), *index, construct.str());
+    return kPlural5;
+  }
+  const std::optional<int> count = ParseInteger(args[*index]);
+  if (!count) {
+    Log::Warning(
+        "Cannot parse argument {}, which is {}. Problem in plural forms construction {}. Replacing it with "
+        "plural5 form.",
+        *index, args[*index], construct.str());
+    return kPlural5;
+  }
+  return FormFor(*count);
+}
+
+std::string Expand(const std::smatch& construct, const std::vector<std::string>& args) {
+  const Group form = ChooseForm(construct, args);
+  return construct.format(construct.str(construct[form].matched ? form : kPlural2));
+}
+
+std::string ProcessPlurals(const std::string& text, const std::vector<std::string>& args) {
+  std::map<std::string, std::string> expansions;
+  std::string result;
+  auto rest = text.begin();
+  for (std::sregex_iterator found(text.begin(), text.end(), PluralConstruct()), end; found != end; ++found) {
+    const auto [expansion, isNew] = expansions.try_emplace(found->str());
+    if (isNew) expansion->second = Expand(*found, args);
+    result += found->prefix().str() + expansion->second;
+    rest = found->suffix().first;
+  }
+  return result.append(rest, text.end());
+}
+
+}  // namespace
+
+std::string ProcessArgsAndPlurals(std::string_view text, const std::vector<std::string>& args) {
+  std::string result = ProcessPlurals(Format(text, args), args);
+  for (size_t at = 0; (at = result.find("\\n", at)) != std::string::npos;) result.replace(at, 2, "\n");
+  return result;
+}
+
+}  // namespace Corvane

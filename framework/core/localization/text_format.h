@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvane {
+
+/// Fills "{0}", "{1}" and so on from `args`, then picks the plural forms, then turns each backslash and "n"
+/// into a line break. A placeholder without its argument throws.
+///
+/// "[0|egg|eggs]" picks by argument 0: the first form for 1, 21, 101, the second for 2 to 4, 22, and an
+/// optional third for all the rest. In a form, "$1" to "$4" stand for the parts of its construct. What a
+/// construct turns into is never searched for constructs again.
+std::string ProcessArgsAndPlurals(std::string_view text, const std::vector<std::string>& args);
+
+}  // namespace Corvane
