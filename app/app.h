@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "framework/core/flow/scene_names.h"
+
 namespace Corvane {
 
 class Engine;
 class TypeRegistry;
 
 /// The scene that the game starts in.
-inline constexpr const char* kFirstScene = "Loader";
+inline constexpr const char* kFirstScene = SceneNames::kLoader;
 
 /// Every class that the game's data may name.
 void RegisterAppTypes(TypeRegistry& types);

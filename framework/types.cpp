@@ -2,6 +2,11 @@
 
 namespace Corvane {
 
-void RegisterFrameworkTypes(TypeRegistry& types) { RegisterSavesTypes(types); }
+void RegisterFrameworkTypes(TypeRegistry& types) {
+  RegisterFrameworkCoreTypes(types);
+  RegisterSavesTypes(types);
+  RegisterAnalyticsTypes(types);
+  RegisterConsentTypes(types);
+}
 
 }  // namespace Corvane

@@ -11,5 +11,8 @@ void RegisterFrameworkTypes(TypeRegistry& types);
 void RegisterAdsTypes(TypeRegistry& types);
 void RegisterSavesTypes(TypeRegistry& types);
 void RegisterShopTypes(TypeRegistry& types);
+void RegisterFrameworkCoreTypes(TypeRegistry& types);
+void RegisterAnalyticsTypes(TypeRegistry& types);
+void RegisterConsentTypes(TypeRegistry& types);
 
 }  // namespace Corvane

@@ -1,0 +1,34 @@
+#include "app/modules.h"
+
+#include "app/app_flow_installer.h"
+#include "framework/analytics/analytics_installers.h"
+#include "framework/consent/gdpr_installer.h"
+#include "framework/core/flow/core_installer.h"
+#include "framework/core/input/input_installer.h"
+#include "framework/core/localization/localization_installer.h"
+#include "framework/core/modules/configs_installer.h"
+#include "framework/core/modules/module_list.h"
+#include "framework/core/utils/utils_installer.h"
+#include "framework/core/windows/ui_installer.h"
+
+namespace Corvane {
+
+// The order matters: services are initialised, and chains hear their signals, in the order they were bound.
+void AppInstaller::InstallBindings(Container& container) {
+  ModuleList modules;
+  modules.Add<InputInstaller>();
+  modules.Add<LocalizationInstaller>();
+  modules.Add<UIInstaller>();
+  modules.Add<Consent::GDPRInstaller>();
+  modules.Add<AppFlowInstaller>();
+  modules.Add<CoreInstaller>();
+  modules.Add<Analytics::AnalyticsInstaller>();
+  modules.Add<UtilsInstaller>();
+  modules.Add<Analytics::EventAnalyticsInstaller>();
+  modules.Add<Analytics::AttributionAnalyticsInstaller>();
+  modules.Add<Analytics::DebugAnalyticsInstaller>();
+  modules.Add<ConfigsInstaller>();
+  modules.Install(container);
+}
+
+}  // namespace Corvane
