@@ -9,6 +9,7 @@
 #include "framework/core/flow/splash.h"
 #include "framework/core/flow/switch_scene_command.h"
 #include "framework/core/utils/routine_provider.h"
+#include "framework/saves/save_commands.h"
 
 namespace Corvane {
 
@@ -20,6 +21,9 @@ void AppFlowInstaller::InstallBindings(Container& container) {
       .To<Consent::TryShowGDPRCommand>()
       .To<InitializeSplashCommand>()
       .To<InitializeModulesCommand>()
+      .To<Saves::StartProcessingSavesCommand>()
+      .To<Saves::WaitAndApplySaveCommand>()
+      .To<Saves::TryUnblockSavesCommand>()
       .To<SwitchToGameCommand>()
       .To<SignalWrapper<GameSceneLoaded>>()
       .To<HideSplashCommand>();

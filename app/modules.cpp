@@ -1,6 +1,7 @@
 #include "app/modules.h"
 
 #include "app/app_flow_installer.h"
+#include "framework/ads/ads_installers.h"
 #include "framework/analytics/analytics_installers.h"
 #include "framework/consent/gdpr_installer.h"
 #include "framework/core/flow/core_installer.h"
@@ -10,24 +11,36 @@
 #include "framework/core/modules/module_list.h"
 #include "framework/core/utils/utils_installer.h"
 #include "framework/core/windows/ui_installer.h"
+#include "framework/saves/model/save_converter.h"
+#include "framework/saves/saves_installer.h"
+#include "framework/shop/shop_installer.h"
+#include "game/foundation/installers/game_base_installer.h"
+#include "game/foundation/installers/tarnwick_installer.h"
 
 namespace Corvane {
 
 // The order matters: services are initialised, and chains hear their signals, in the order they were bound.
 void AppInstaller::InstallBindings(Container& container) {
   ModuleList modules;
+  modules.Add<Tarnwick::GameBaseInstaller>();
   modules.Add<InputInstaller>();
+  modules.Add<Saves::SavesInstaller>();
   modules.Add<LocalizationInstaller>();
+  modules.Add<Shops::ShopInstaller>();
   modules.Add<UIInstaller>();
+  modules.Add<Ads::MediationAdsInstaller>();
   modules.Add<Consent::GDPRInstaller>();
   modules.Add<AppFlowInstaller>();
   modules.Add<CoreInstaller>();
+  modules.Add<Ads::FakeAdsInstaller>();
   modules.Add<Analytics::AnalyticsInstaller>();
   modules.Add<UtilsInstaller>();
   modules.Add<Analytics::EventAnalyticsInstaller>();
   modules.Add<Analytics::AttributionAnalyticsInstaller>();
   modules.Add<Analytics::DebugAnalyticsInstaller>();
   modules.Add<ConfigsInstaller>();
+  modules.Add<Tarnwick::TarnwickInstaller>();
+  modules.Add<Ads::AdsInstaller>();
   modules.Install(container);
 }
 

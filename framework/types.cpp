@@ -5,6 +5,8 @@ namespace Corvane {
 void RegisterFrameworkTypes(TypeRegistry& types) {
   RegisterFrameworkCoreTypes(types);
   RegisterSavesTypes(types);
+  RegisterAdsTypes(types);
+  RegisterShopTypes(types);
   RegisterAnalyticsTypes(types);
   RegisterConsentTypes(types);
 }

@@ -11,7 +11,8 @@ void AttributionTrackerCallbacks::Awake() {
 
   IAttribution& service = Platform::Current().Attribution();
   const auto logAs = [&](const char* name, const Event<const std::string&>& callback) {
-    whileAlive += callback.Subscribe([&service, name](const std::string& data) { service.WriteLog(name, data); });
+    whileAlive +=
+        callback.Subscribe([&service, name](const std::string& data) { service.WriteLog(name, data); });
   };
   logAs("ConversionDataReceived", service.ConversionDataReceivedEvent);
   logAs("ConversionDataFailed", service.ConversionDataFailedEvent);

@@ -13,7 +13,8 @@ std::string Describe(const GameEvent& event) {
   if (event.IsNameOnly()) return event.name;
   if (const auto* single = std::get_if<Parameters::Entry>(&event.details)) {
     const auto& [key, value] = *single;
-    if (const int* number = std::get_if<int>(&value)) return fmt::format("{}: '{}' = {})", event.name, key, *number);
+    if (const int* number = std::get_if<int>(&value))
+      return fmt::format("{}: '{}' = {})", event.name, key, *number);
     return fmt::format("{}: '{}' = '{}'", event.name, key, ToString(value));
   }
 

@@ -8,7 +8,9 @@ namespace Corvane::Consent {
 
 std::string GDPRSettings::GetLocationPath() { return SettingsPath<GDPRSettings>(); }
 
-const GDPRSettings& GDPRSettings::Load() { return Resources::Current().Load<GDPRSettings>(GetLocationPath()); }
+const GDPRSettings& GDPRSettings::Load() {
+  return Resources::Current().Load<GDPRSettings>(GetLocationPath());
+}
 
 void LinkButton::Start() {
   whileAlive += Owner().Get<Button>().ClickEvent.Subscribe([this] { Platform::Current().OpenUrl(link); });

@@ -22,10 +22,11 @@ void UserConsentSaver::SaveConsent() {
 }
 
 void UserConsentProvider::Initialize() {
-  adsInitialized = Platform::Current().Ads().InitializedEvent.Subscribe([this](const AdConfiguration& reported) {
-    Log::Info("<color=yellow>Consent State</color>: {}", NameOf(reported.consentDialogState));
-    if (reported.consentDialogState == ConsentDialogState::DoesNotApply) SetConsent();
-  });
+  adsInitialized =
+      Platform::Current().Ads().InitializedEvent.Subscribe([this](const AdConfiguration& reported) {
+        Log::Info("<color=yellow>Consent State</color>: {}", NameOf(reported.consentDialogState));
+        if (reported.consentDialogState == ConsentDialogState::DoesNotApply) SetConsent();
+      });
 }
 
 }  // namespace Corvane::Consent

@@ -20,7 +20,9 @@ class AutoSplashStarter {
 
 class SwitchToGameCommandDebug : public SwitchSceneCommand {
  private:
-  std::string Scene() const override { return AutoSplashStarter::TrySwitchBack().value_or(SceneNames::kGame); }
+  std::string Scene() const override {
+    return AutoSplashStarter::TrySwitchBack().value_or(SceneNames::kGame);
+  }
 };
 
 }  // namespace Corvane

@@ -8,7 +8,8 @@ void InputProvider::Init(const CustomInputSettings& settings) {
 }
 
 void InputProvider::Enable() {
-  if (!touches.IsConnected()) touches = Input::Current().WorldTouchEvent.Subscribe(this, &InputProvider::OnTouch);
+  if (!touches.IsConnected())
+    touches = Input::Current().WorldTouchEvent.Subscribe(this, &InputProvider::OnTouch);
 }
 
 void InputProvider::Disable() {
@@ -81,7 +82,8 @@ void InputProvider::ReleaseSecondary() {
 
 void InputProvider::UpdatePinch() {
   if (!primary || !secondary) return;
-  const std::optional<Pinch> pinch = pinchProcessor.Move(glm::distance(primary->position, secondary->position));
+  const std::optional<Pinch> pinch =
+      pinchProcessor.Move(glm::distance(primary->position, secondary->position));
   if (pinch) OnPinch.Raise(*pinch);
 }
 

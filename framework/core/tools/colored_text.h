@@ -12,7 +12,8 @@ namespace Corvane::StringLogExtensions {
 
 inline std::string ToColor(std::string_view text, Color color) {
   const auto byte = [](float channel) { return static_cast<int>(Clamp01(channel) * 255); };
-  return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b), text);
+  return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
+                     text);
 }
 
 inline std::string ToYellow(std::string_view text) { return ToColor(text, {1, 0.92156863f, 0.015686275f}); }

@@ -16,7 +16,8 @@ template <std::ranges::range Items, class Converter>
 std::string AsString(const Items& items, Converter convert) {
   std::string text;
   const char* separator = "";
-  for (const auto& item : items) text.append(std::exchange(separator, ", ")).append(std::invoke(convert, item));
+  for (const auto& item : items)
+    text.append(std::exchange(separator, ", ")).append(std::invoke(convert, item));
   return text;
 }
 

@@ -36,7 +36,8 @@ Bounds SceneObjectExtensions::GetBounds(const Object& object) {
 
 void SceneObjectExtensions::SetSceneDirty(const Object& object, bool log) {
   if (!log) return;
-  Log::Info("{}", StringLogExtensions::ToYellow("The scene of " + object.name + " cannot be marked as changed"));
+  Log::Info("{}",
+            StringLogExtensions::ToYellow("The scene of " + object.name + " cannot be marked as changed"));
 }
 
 int LayerMaskExtensions::GetIndex(LayerMask mask) {

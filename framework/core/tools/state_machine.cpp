@@ -26,8 +26,8 @@ void State::Awake() {
 
 State* State::FindNext(std::vector<const State*>& visited) const {
   visited.push_back(this);
-  State* next =
-      FirstValidTarget(Owner(), [&](const State* target) { return std::ranges::count(visited, target) == 0; });
+  State* next = FirstValidTarget(
+      Owner(), [&](const State* target) { return std::ranges::count(visited, target) == 0; });
   State* further = next && next->CanBeExited() ? next->FindNext(visited) : nullptr;
   return further ? further : next;
 }

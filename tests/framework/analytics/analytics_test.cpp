@@ -31,7 +31,8 @@ class AnalyticsEvents : public EngineTest {
     Platform::Current().Use(events);
     Platform::Current().Use(attribution);
     ModuleList()
-        .Add<AnalyticsInstaller, EventAnalyticsInstaller, AttributionAnalyticsInstaller, DebugAnalyticsInstaller>()
+        .Add<AnalyticsInstaller, EventAnalyticsInstaller, AttributionAnalyticsInstaller,
+             DebugAnalyticsInstaller>()
         .Install(container);
     analytics = &container.Resolve<IAnalytics>();
   }
@@ -52,8 +53,9 @@ TEST_F(AnalyticsEvents, ATagPicksThePlatformsAndTheLogGetsEveryShape) {
 
   analytics->TrackGameEventWithTag("other", "text", "t", "x");
   analytics->TrackGameEventWithTag("other", "many", Parameters().Add("a", 1).Add("b", true).Add("a", "y"));
-  EXPECT_THAT(log.infos, ElementsAre("Analytics event: <color=green>bare</color>", HasSubstr(">count: 'n' = 7)<"),
-                                     HasSubstr(">text: 't' = 'x'<"), HasSubstr(">many: ('a' = 'y','b' = 'True')<")));
+  EXPECT_THAT(log.infos,
+              ElementsAre("Analytics event: <color=green>bare</color>", HasSubstr(">count: 'n' = 7)<"),
+                          HasSubstr(">text: 't' = 'x'<"), HasSubstr(">many: ('a' = 'y','b' = 'True')<")));
 }
 
 TEST_F(AnalyticsEvents, AListedEventIsSentAtOnceOnlyWithParameters) {

@@ -66,7 +66,11 @@ class CommandChains : public EngineTest {
 };
 
 TEST_F(CommandChains, CommandsThatNeverWaitRunInsideTheFiring) {
-  BindSignalToCommand<Knock>(container).To<Note<'a'>>().To<ReleasedEarly>().To<SignalWrapper<Echo>>().To<Note<'b'>>();
+  BindSignalToCommand<Knock>(container)
+      .To<Note<'a'>>()
+      .To<ReleasedEarly>()
+      .To<SignalWrapper<Echo>>()
+      .To<Note<'b'>>();
   BindSignalToCommand<Knock>(container).To<Note<'c'>>();
   BindSignalToCommand<Echo>(container).To<Note<'e'>>();
   container.Build();

@@ -28,13 +28,15 @@ class Gestures : public EngineTest {
     Record(input.OnDragEnd, [](const Drag&) { return "end"; });
     Record(input.OnSwipe, [](const Swipe& swipe) { return swipe.ToString(); });
     Record(input.OnPinchStart, [](const Pinch&) { return "pinch start"; });
-    Record(input.OnPinch, [](const Pinch& pinch) { return fmt::format("pinch {}", pinch.NormalizedDelta()); });
+    Record(input.OnPinch,
+           [](const Pinch& pinch) { return fmt::format("pinch {}", pinch.NormalizedDelta()); });
     Record(input.OnPinchEnd, [](const Pinch&) { return "pinch end"; });
   }
 
   template <class Argument, class Describe>
   void Record(const Event<Argument>& event, Describe describe) {
-    listening += event.Subscribe([this, describe](Argument argument) { heard.push_back(describe(argument)); });
+    listening +=
+        event.Subscribe([this, describe](Argument argument) { heard.push_back(describe(argument)); });
   }
 
   /// What was raised since the last call.
@@ -51,7 +53,8 @@ class Gestures : public EngineTest {
 };
 
 TEST_F(Gestures, APressIsATapUnlessItDragsOrIsCanceled) {
-  EXPECT_THAT(Play({{0, Down, {0, 0}}, {0, Move, {9, 0}}, {0, Up, {9, 0}}}), ElementsAre("down", "up", "tap"));
+  EXPECT_THAT(Play({{0, Down, {0, 0}}, {0, Move, {9, 0}}, {0, Up, {9, 0}}}),
+              ElementsAre("down", "up", "tap"));
   EXPECT_THAT(Play({{0, Down, {0, 0}}, {0, Cancel, {0, 0}}}), ElementsAre("down", "up"));
   // The first drag carries the whole way from the press.
   EXPECT_THAT(Play({{0, Down, {0, 0}}, {0, Move, {10, 0}}, {0, Move, {25, 0}}, {0, Up, {25, 0}}}),
@@ -78,14 +81,16 @@ TEST_F(Gestures, APinchEndsWithEitherFingerAndIsNoTap) {
               ElementsAre("down", "pinch start", "pinch 2"));
   EXPECT_THAT(Play({{2, Up, {7, 7}}, {0, Up, {0, 0}}, {1, Move, {50, 0}}, {1, Up, {50, 0}}}),
               ElementsAre("pinch end", "up"));
-  EXPECT_THAT(Play({{0, Down, {0, 0}}, {1, Down, {0, 0}}, {1, Move, {5, 0}}, {1, Up, {5, 0}}, {0, Up, {0, 0}}}),
-              ElementsAre("down", "pinch start", "pinch 0", "pinch end", "up"));
+  EXPECT_THAT(
+      Play({{0, Down, {0, 0}}, {1, Down, {0, 0}}, {1, Move, {5, 0}}, {1, Up, {5, 0}}, {0, Up, {0, 0}}}),
+      ElementsAre("down", "pinch start", "pinch 0", "pinch end", "up"));
 }
 
 TEST_F(Gestures, DisablingEndsWhatIsUnderWayAndLeavesNothingStuck) {
   Play({{0, Down, {0, 0}}, {0, Move, {20, 0}}, {0, Move, {200, 0}}, {1, Down, {300, 0}}});
   input.Disable();
-  EXPECT_THAT(Play({{1, Up, {300, 0}}, {2, Down, {0, 0}}, {2, Up, {0, 0}}}), ElementsAre("pinch end", "end", "up"));
+  EXPECT_THAT(Play({{1, Up, {300, 0}}, {2, Down, {0, 0}}, {2, Up, {0, 0}}}),
+              ElementsAre("pinch end", "end", "up"));
 
   input.Enable();
   EXPECT_THAT(Play({{0, Move, {90, 0}}, {0, Up, {90, 0}}}), IsEmpty());

@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/localization/l10n.h"
@@ -46,7 +44,8 @@ TEST(Plurals, MistakesAreLoggedAndGiveTheLastForm) {
 class Texts : public EngineTest {
  protected:
   L10n& StartOnDeviceIn(SystemLanguage language) {
-    assets.Write("Lexpack.csv", "Key,English,Russian\n=Heading,a,b\nbare\nhello,Hello\nyes,Aye,\nyes,Yes,Да\n");
+    assets.Write("Lexpack.csv",
+                 "Key,English,Russian\n=Heading,a,b\nbare\nhello,Hello\nyes,Aye,\nyes,Yes,Да\n");
     settings.items = {{English}, {Russian}, {German}, {.language = French, .disabled = true}};
     engine->Get<HeadlessDevice>().facts.language = language;
     l10n.emplace().Init(settings);
@@ -78,8 +77,9 @@ TEST_F(Texts, FallBackToEnglish) {
   texts.SwitchLanguageTo(German);
   EXPECT_EQ(texts.Current(), English);
   EXPECT_EQ(Preferences::Current().Find("local:Lang"), "German");
-  EXPECT_THAT(log.warnings,
-              ElementsAre("There is no localization for German language in Lexpack, using default English language"));
+  EXPECT_THAT(
+      log.warnings,
+      ElementsAre("There is no localization for German language in Lexpack, using default English language"));
 }
 
 }  // namespace

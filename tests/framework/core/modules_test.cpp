@@ -11,7 +11,8 @@ namespace {
 
 using testing::ElementsAre;
 
-template <char Name, Priority Rank, PlatformType Platform = PlatformType::Any, BuildType Build = BuildType::Any>
+template <char Name, Priority Rank, PlatformType Platform = PlatformType::Any,
+          BuildType Build = BuildType::Any>
 struct Module : ModuleInstaller {
   void Init(std::string& order) { order += Name; }
   void InstallBindings(Container&) override {}

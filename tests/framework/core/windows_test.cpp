@@ -38,8 +38,8 @@ class Windows : public EngineTest {
 };
 
 TEST_F(Windows, APopUpsBackgroundLiesBehindItAndClosesIt) {
-  const Ref<Notice> window =
-      Open(R"({"Notice": {"isPopUp": true, "showBackground": true, "closeOnBackgroundClick": true}, "BumpFader": {}})");
+  const Ref<Notice> window = Open(
+      R"({"Notice": {"isPopUp": true, "showBackground": true, "closeOnBackgroundClick": true}, "BumpFader": {}})");
   const auto popUps = scene->FindChild("PopUps")->Children();
   ASSERT_EQ(popUps.size(), 2);
   EXPECT_EQ(popUps[1].get(), &window->Owner());
@@ -96,7 +96,8 @@ TEST_F(Windows, TheCommandOpensOnlyOneAndClosingTakesTheNewestFirst) {
 
   std::vector<int> closed;
   for (const Ref<Window>& window : factory.OpenedWindows()) {
-    window->Keep(window->Closed.Subscribe([&, index = window->Owner().SiblingIndex()] { closed.push_back(index); }));
+    window->Keep(
+        window->Closed.Subscribe([&, index = window->Owner().SiblingIndex()] { closed.push_back(index); }));
   }
   factory.CloseWindow<Notice>();
   EXPECT_THAT(closed, ElementsAre(1, 0));
