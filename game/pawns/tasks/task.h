@@ -1,0 +1,72 @@
+#pragma once
+
+#include <compare>
+#include <memory>
+
+namespace Corvane::Tarnwick {
+
+class CommandsService;
+class Pawn;
+
+namespace AI {
+class ICommand;
+using CommandPtr = std::unique_ptr<ICommand>;
+}  // namespace AI
+
+enum class TaskState { Pending, Completed };
+
+/// A standing offer of work, to as many pawns as it can use. It remembers none of them: what a command
+/// reserves when it is assigned is what makes the next answer differ. A refusal is null and allocates
+/// nothing.
+class ITask {
+ public:
+  virtual ~ITask() = default;
+
+  virtual TaskState State() const = 0;
+  virtual int TypePriority() const = 0;
+  /// Orders the tasks of one type priority.
+  virtual int InstancePriority() const = 0;
+
+  /// For a pawn on foot with free hands.
+  virtual AI::CommandPtr TryAssignCommand(Pawn& pawn) = 0;
+  /// For a pawn who holds an instrument or rides a dinosaur.
+  virtual AI::CommandPtr TryAssignCommandWithInstrument(Pawn& pawn) = 0;
+  virtual void CheckCompleted() = 0;
+
+  std::strong_ordering CompareTo(const ITask& other) const;
+};
+
+/// Higher goes first. Hauling never ends, so it ranks below everything that the player asked for.
+namespace TasksPriorities {
+inline constexpr int kCraft = 10;
+inline constexpr int kHarvest = 3;
+inline constexpr int kPile = 2;
+inline constexpr int kOrder = 1;
+inline constexpr int kHauling = 0;
+}  // namespace TasksPriorities
+
+class ATask : public ITask {
+ public:
+  TaskState State() const override { return state; }
+  int TypePriority() const override { return typePriority; }
+  int InstancePriority() const override { return instancePriority; }
+
+  AI::CommandPtr TryAssignCommandWithInstrument(Pawn& pawn) override;
+  void CheckCompleted() override;
+
+ protected:
+  ATask(const CommandsService& commands, int typePriority, int instancePriority = 0)
+      : commands(commands), typePriority(typePriority), instancePriority(instancePriority) {}
+
+  /// Whether the target is finished or gone.
+  virtual bool IsDone() const = 0;
+
+  const CommandsService& commands;
+
+ private:
+  TaskState state = TaskState::Pending;
+  int typePriority;
+  int instancePriority;
+};
+
+}  // namespace Corvane::Tarnwick
