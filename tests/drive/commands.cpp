@@ -1,0 +1,128 @@
+#include "tests/drive/commands.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "tests/drive/arguments.h"
+#include "tests/drive/driver.h"
+
+namespace Corvane {
+namespace {
+
+/// Commands count pixels from the top and the engine from the bottom; this turns either into the other.
+Vec2 Flipped(Vec2 position) { return {position.x, Engine::Current().screenSize.y - position.y}; }
+
+Vec2 ReadPair(Arguments& arguments) { return Vec2{arguments.Number(), arguments.Number()}; }
+
+// Questions
+
+Json Targets(Driver& driver, Arguments&) {
+  Json targets = {{"buttons", Json::array()}, {"objects", Json::array()}};
+  for (const ButtonTarget& button : driver.Buttons()) {
+    const Vec2Int center = glm::round(Flipped(button.rect.Center()));
+    const Vec2Int size = glm::round(button.rect.Size());
+    targets["buttons"].push_back({{"name", button.name}, {"label", button.label}, {"x", center.x}, {"y", center.y},
+                                  {"w", size.x}, {"h", size.y}, {"enabled", button.enabled}});
+  }
+  return targets;
+}
+
+Json Texts(Driver& driver, Arguments&) { return {{"texts", driver.Texts()}}; }
+
+Json State(Driver& driver, Arguments&) {
+  const std::vector<std::string>& errors = driver.Errors();
+  return {{"scene", driver.SceneName()},
+          {"time", Time::Now()},
+          {"timeScale", Time::Scale()},
+          {"errors", errors.size()},
+          {"lastError", errors.empty() ? "" : errors.back()}};
+}
+
+Json Shot(Driver& driver, Arguments& arguments) {
+  const Driver::ShotCost cost = driver.Shoot(arguments.Rest());
+  return {{"drawCalls", cost.stats.drawCalls}, {"triangles", cost.stats.triangles}, {"ms", cost.milliseconds}};
+}
+
+// Actions
+
+void Run(Driver& driver, Arguments& arguments) { driver.Run(arguments.Number(0)); }
+
+void Tap(Driver& driver, Arguments& arguments) { driver.Tap(Flipped(ReadPair(arguments))); }
+
+void Drag(Driver& driver, Arguments& arguments) {
+  const Vec2 from = Flipped(ReadPair(arguments));
+  driver.Drag(from, Flipped(ReadPair(arguments)));
+}
+
+void Pinch(Driver& driver, Arguments& arguments) { driver.Pinch(arguments.Number(0.001f, 1000)); }
+
+void Press(Driver& driver, Arguments& arguments) { driver.Press(arguments.Rest()); }
+
+void Key(Driver& driver, Arguments& arguments) { driver.PressKey(arguments.Rest()); }
+
+void Focus(Driver& driver, Arguments& arguments) { driver.SetFocus(arguments.Switch()); }
+
+void Ads(Driver& driver, Arguments& arguments) { driver.SetHasAds(arguments.Switch()); }
+
+void Size(Driver& driver, Arguments& arguments) { driver.Resize(ReadScreenSize(arguments)); }
+
+void Look(Driver& driver, Arguments& arguments) {
+  if (arguments.IsEmpty()) return driver.LookBack();
+  const Vec2 groundPoint = ReadPair(arguments);
+  driver.Look(groundPoint, arguments.Number(1, 1000));
+}
+
+void Quit(Driver& driver, Arguments&) {
+  driver.GetEngine().RequestQuit();
+  driver.GetEngine().Quit();
+}
+
+template <auto action>
+Json Silent(Driver& driver, Arguments& arguments) {
+  action(driver, arguments);
+  return Json::object();
+}
+
+const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kCommands = {
+    {"ads", Silent<Ads>},
+    {"drag", Silent<Drag>},
+    {"focus", Silent<Focus>},
+    {"key", Silent<Key>},
+    {"look", Silent<Look>},
+    {"pinch", Silent<Pinch>},
+    {"press", Silent<Press>},
+    {"quit", Silent<Quit>},
+    {"run", Silent<Run>},
+    {"shot", Shot},
+    {"size", Silent<Size>},
+    {"state", State},
+    {"tap", Silent<Tap>},
+    {"targets", Targets},
+    {"texts", Texts},
+};
+
+Json Answer(Driver& driver, Arguments arguments) {
+  try {
+    const std::string_view name = arguments.Word();
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) throw std::runtime_error(fmt::format("There is no command \"{}\"", name));
+    return command->second(driver, arguments);
+  } catch (const std::exception& failure) {
+    return {{"error", failure.what()}};
+  }
+}
+
+}  // namespace
+
+std::string Execute(Driver& driver, std::string_view line) {
+  return Answer(driver, Arguments(line)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Vec2Int ReadScreenSize(Arguments& arguments) {
+  constexpr float kLeastPixels = 16, kMostPixels = 8192;
+  return Vec2{arguments.Number(kLeastPixels, kMostPixels), arguments.Number(kLeastPixels, kMostPixels)};
+}
+
+}  // namespace Corvane

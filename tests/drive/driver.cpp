@@ -1,0 +1,196 @@
+#include "tests/drive/driver.h"
+
+#include <cmath>
+
+#include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/host/gl_context.h"
+#include "engine/host/png.h"
+#include "engine/render/frame_painter.h"
+#include "engine/scene/scenes.h"
+#include "engine/services/local_ad_mediation.h"
+
+namespace Corvane {
+namespace {
+
+constexpr int kPressFrames = 3;
+constexpr int kGlideFrames = 12;
+constexpr int kRestFrames = 10;
+constexpr int kMostDragsToAButton = 100;
+
+EngineSetup EngineSetupFor(const DriverSetup& setup) {
+  std::filesystem::create_directories(setup.dataFolder);
+  return {.assetFolders = setup.assetFolders,
+          .dataFolder = setup.dataFolder,
+          .seed = setup.seed,
+          .startTime = setup.startTime,
+          .screenSize = setup.size};
+}
+
+}  // namespace
+
+struct Driver::Graphics {
+  GlContext context;
+  FramePainter painter;
+};
+
+Driver::Driver(const DriverSetup& setup) : engine(EngineSetupFor(setup)) {
+  listening = Log::LineEvent().Subscribe([this](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  if (setup.prepare) setup.prepare(engine);
+  StartGame(engine, setup.scene);
+}
+
+Driver::~Driver() = default;
+
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames && !engine.IsQuitRequested(); ++i) engine.Step(kFrameSeconds);
+}
+
+void Driver::Run(double seconds) { Step(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+
+bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {
+  for (long framesLeft = std::lround(seconds / kFrameSeconds); !condition(); Step()) {
+    if (framesLeft-- <= 0) return false;
+  }
+  return true;
+}
+
+void Driver::Tap(Vec2 position) {
+  Feed(0, TouchPhase::Down, position);
+  Step(kPressFrames);
+  Feed(0, TouchPhase::Up, position);
+  Step(kPressFrames);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to) {
+  Feed(0, TouchPhase::Down, from);
+  for (int frame = 1; frame <= kGlideFrames; ++frame) {
+    Step();
+    Feed(0, TouchPhase::Move, Lerp(from, to, static_cast<float>(frame) / kGlideFrames));
+  }
+  Step(kRestFrames);
+  Feed(0, TouchPhase::Up, to);
+  Step();
+}
+
+void Driver::Pinch(float factor) {
+  const Vec2 middle = engine.screenSize / 2.0f;
+  const float widestReach = std::min(middle.x, middle.y) / 2;
+  const float firstReach = widestReach / std::max(factor, 1.0f);
+  const auto feedBoth = [&](TouchPhase phase, float progress) {
+    const Vec2 reach(firstReach * Lerp(1.0f, factor, progress), 0);
+    Feed(0, phase, middle - reach);
+    Feed(1, phase, middle + reach);
+    Step();
+  };
+  feedBoth(TouchPhase::Down, 0);
+  for (int frame = 1; frame <= kGlideFrames; ++frame) {
+    feedBoth(TouchPhase::Move, static_cast<float>(frame) / kGlideFrames);
+  }
+  feedBoth(TouchPhase::Up, 1);
+}
+
+void Driver::Press(std::string_view nameOrLabel) {
+  const std::optional<ButtonTarget> target = FindButtonTarget(nameOrLabel);
+  if (!target) throw std::runtime_error(fmt::format("No button \"{}\" is on show", nameOrLabel));
+
+  for (int drags = 0; drags < kMostDragsToAButton; ++drags) {
+    const std::vector<ShownButton> onShow = ButtonsOnShow();
+    const auto shown = std::ranges::find(onShow, target->button, &ShownButton::button);
+    if (shown == onShow.end()) break;
+    // A touch on a moving list only stops it.
+    const bool needsDrag = shown->list && (shown->isScrolledOut || shown->list->IsMoving());
+    if (!needsDrag) return Tap(shown->rect.Center());
+    ScrollTowards(*shown);
+  }
+  throw std::runtime_error(fmt::format("The button \"{}\" cannot be brought into view", nameOrLabel));
+}
+
+void Driver::PressKey(std::string key) {
+  engine.Get<Input>().Feed(KeyPress{std::move(key)});
+  Step();
+}
+
+std::vector<std::string> Driver::Texts() const {
+  std::vector<std::string> texts;
+  for (const ShownText& shown : TextsOnShow()) texts.push_back(shown.text->GetText());
+  return texts;
+}
+
+std::string Driver::SceneName() { return engine.Get<Scenes>().Active().name; }
+
+void Driver::SetFocus(bool focused) {
+  engine.SetFocus(focused);
+  if (focused) return;
+  // As the window does.
+  engine.Get<Input>().CancelTouches();
+  engine.FlushEvent.Raise();
+}
+
+void Driver::SetHasAds(bool hasAds) {
+  engine.Get<LocalAdMediation>().SetHasAds(hasAds);
+  Step();
+}
+
+void Driver::Resize(Vec2Int size) {
+  engine.screenSize = size;
+  Step();
+}
+
+Driver::ShotCost Driver::Shoot(const std::filesystem::path& pngFile) {
+  const Renderer& renderer = GetGraphics().painter.GetRenderer();
+  const auto start = std::chrono::steady_clock::now();
+  const Bitmap picture = Picture();
+  const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+  WritePng(picture, pngFile);
+  return {renderer.Stats(), taken.count()};
+}
+
+Bitmap Driver::Picture() {
+  FramePainter& painter = GetGraphics().painter;
+  painter.Paint();
+  return painter.GetRenderer().ReadPixels();
+}
+
+void Driver::Look(Vec2 groundPoint, float pixelsPerMetre) {
+  if (!ownCamera) {
+    const Camera* gameCamera = Camera::Main();
+    if (!gameCamera) throw std::runtime_error("There is no camera");
+    ownCamera = engine.Get<Scenes>().Active().CreateChild("Driver Camera");
+    ownCamera->SetRotation(gameCamera->Owner().Rotation());
+    ownCamera->Add<Camera>();
+  }
+  Camera& camera = ownCamera->Get<Camera>();
+  camera.orthographicSize = engine.screenSize.y / 2 / pixelsPerMetre;
+  ownCamera->SetPosition(Vec3(groundPoint.x, 0, groundPoint.y) - ownCamera->Forward() * (camera.farClip / 2));
+  Step();
+}
+
+void Driver::LookBack() {
+  if (ownCamera) ownCamera->Destroy();
+  Step();
+}
+
+Driver::Graphics& Driver::GetGraphics() {
+  if (!graphics) graphics = std::make_unique<Graphics>();
+  return *graphics;
+}
+
+void Driver::Feed(int64_t finger, TouchPhase phase, Vec2 position) {
+  engine.Get<Input>().Feed(Touch{finger, phase, position});
+}
+
+void Driver::ScrollTowards(const ShownButton& shown) {
+  const Rect view = RectTransform::ScreenRectOf(shown.list->Owner());
+  const int axis = shown.list->IsHorizontal() ? 0 : 1;
+  const float distance = view.Center()[axis] - shown.rect.Center()[axis];
+  // Never so short that it could pass for a tap, nor so long that it starts outside the list.
+  const float length = std::clamp(std::abs(distance), view.Size()[axis] * 0.3f, view.Size()[axis] * 0.8f);
+  Vec2 half(0);
+  half[axis] = std::copysign(length, distance) / 2;
+  Drag(view.Center() - half, view.Center() + half);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "engine/assets/asset_folders.h"
+#include "engine/core/bitmap.h"
+#include "engine/input/input.h"
+#include "engine/render/render_stats.h"
+#include "engine/scene/object.h"
+#include "tests/drive/button_targets.h"
+
+namespace Corvane {
+
+struct DriverSetup {
+  std::filesystem::path dataFolder;
+  std::vector<std::filesystem::path> assetFolders = ShippedAssetFolders();
+  uint64_t seed = 1;
+  Vec2Int size{540, 960};
+  UtcTime startTime = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
+  std::string scene = kFirstScene;
+  /// Runs on the new engine before the game starts: for a test's own types, or a service that fails.
+  std::function<void(Engine&)> prepare;
+};
+
+/// Runs the real app without a window, in fixed frames and as fast as it can, and acts on it only through
+/// the input that a player has. Positions are screen pixels as the engine has them, y up. What cannot be done
+/// throws. Destroying the driver quits the game as closing its window does.
+class Driver {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60;
+
+  struct ShotCost {
+    RenderStats stats;
+    double milliseconds = 0;
+  };
+
+  explicit Driver(const DriverSetup& setup);
+  ~Driver();
+
+  Engine& GetEngine() { return engine; }
+
+  // Time, on the virtual real clock. It stands still once the game has asked to quit.
+
+  void Step(int frames = 1);
+  void Run(double seconds);
+  /// False when `seconds` pass first.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+
+  // Gestures. Each takes several frames.
+
+  void Tap(Vec2 position);
+  /// The finger rests before it lifts, so nothing is flung.
+  void Drag(Vec2 from, Vec2 to);
+  /// Two fingers around the middle of the screen end `factor` times as far apart as they began.
+  void Pinch(float factor);
+  /// Taps the button of that name, or else of that label, dragging its list to it first if need be.
+  void Press(std::string_view nameOrLabel);
+  void PressKey(std::string key);
+
+  // What is on show.
+
+  std::vector<ButtonTarget> Buttons() const { return ButtonTargets(); }
+  bool HasButton(std::string_view nameOrLabel) const { return FindButtonTarget(nameOrLabel).has_value(); }
+  std::vector<std::string> Texts() const;
+  std::string SceneName();
+  /// Every error line logged since the start.
+  const std::vector<std::string>& Errors() const { return errors; }
+
+  // The world around the game.
+
+  void SetFocus(bool focused);
+  void SetHasAds(bool hasAds);
+  void Resize(Vec2Int size);
+
+  // Pictures. Only `Shoot` and `Picture` need GL.
+
+  ShotCost Shoot(const std::filesystem::path& pngFile);
+  Bitmap Picture();
+  /// Shows that point of the ground in mid-screen through a camera of the driver's own, until `LookBack`.
+  void Look(Vec2 groundPoint, float pixelsPerMetre);
+  void LookBack();
+
+ private:
+  struct Graphics;
+
+  Graphics& GetGraphics();
+  void Feed(int64_t finger, TouchPhase phase, Vec2 position);
+  void ScrollTowards(const ShownButton& shown);
+
+  std::vector<std::string> errors;
+  Connection listening;
+  Engine engine;
+  std::unique_ptr<Graphics> graphics;
+  Ref<Object> ownCamera;
+};
+
+}  // namespace Corvane
