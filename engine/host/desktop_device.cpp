@@ -1,12 +1,11 @@
 #include "engine/host/desktop_device.h"
 
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <sys/utsname.h>
-
 #include <fstream>
 
 #include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -34,7 +33,8 @@ DeviceFacts GatherFacts() {
 SDL_AudioDeviceID OpenMicrophone() {
   const SDL_AudioSpec format{.freq = 48000, .format = AUDIO_F32SYS, .channels = 1, .samples = 512};
   const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  const SDL_AudioDeviceID device = hasAudio ? SDL_OpenAudioDevice(nullptr, /*iscapture=*/1, &format, nullptr, 0) : 0;
+  const SDL_AudioDeviceID device =
+      hasAudio ? SDL_OpenAudioDevice(nullptr, /*iscapture=*/1, &format, nullptr, 0) : 0;
   if (device) {
     SDL_PauseAudioDevice(device, 0);
   } else {

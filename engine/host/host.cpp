@@ -59,7 +59,7 @@ void FitToDisplay(SDL_Window* window, Vec2Int size) {
 }
 
 void SetIcon(SDL_Window* window, const std::string& file) {
-  Bitmap icon = RasterizeSvg(Resources::Current().ReadFile(file), Vec2Int(kIconPixels));
+  Bitmap icon = RasterizeSvg(Resources::Current().ReadFile(file), {kIconPixels, kIconPixels});
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
                                                             icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
@@ -74,14 +74,13 @@ class Host {
     Log::Guard([&] { SetIcon(gl.Window(), setup.iconFile); });
     SDL_GL_SetSwapInterval(1);
     engine.Get<DesktopDevice>();
-    engine.screenSize = gl.DrawableSize();
+    MeasureScreen();
     setup.start(engine);
   }
 
   void Run() {
     for (FrameLimiter limiter; !engine.IsQuitRequested() && !wasSignalled;) {
       const float seconds = limiter.AwaitFrame(engine.targetFrameRate);
-      engine.screenSize = glm::max(gl.DrawableSize(), 1);
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
       if (engine.runInBackground || (engine.HasFocus() && !isHidden)) engine.Step(seconds);
       if (!isHidden) Log::Guard([&] { Draw(); });
@@ -103,6 +102,7 @@ class Host {
 
   void Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureScreen();
       case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocus(true);
       case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); return Leave();
       case SDL_WINDOWEVENT_HIDDEN:
@@ -112,6 +112,8 @@ class Host {
       case SDL_WINDOWEVENT_MAXIMIZED: return SetHidden(false);
     }
   }
+
+  void MeasureScreen() { engine.screenSize = glm::max(gl.DrawableSize(), 1); }
 
   void SetHidden(bool hidden) {
     isHidden = hidden;

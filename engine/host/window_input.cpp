@@ -31,14 +31,13 @@ std::optional<WindowInput> TranslateInput(const SDL_Event& event, Vec2 windowSiz
     case SDL_FINGERUP:
       // A touchpad reports fingers too, but they are not on the picture.
       if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
-      return Touch{event.tfinger.fingerId, PhaseOf(event.type), fromFraction({event.tfinger.x, event.tfinger.y})};
+      return Touch{event.tfinger.fingerId, PhaseOf(event.type),
+                   fromFraction({event.tfinger.x, event.tfinger.y})};
     case SDL_KEYDOWN:
       if (event.key.repeat) return std::nullopt;
       return KeyPress{SDL_GetKeyName(event.key.keysym.sym)};
-    case SDL_TEXTINPUT:
-      return TypedText{event.text.text};
-    default:
-      return std::nullopt;
+    case SDL_TEXTINPUT: return TypedText{event.text.text};
+    default: return std::nullopt;
   }
 }
 

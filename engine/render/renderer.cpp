@@ -52,6 +52,8 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) { glDisable(GL_DITHER)
 
 Renderer::~Renderer() = default;
 
+std::string Renderer::GraphicsName() { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+
 void Renderer::DrawWorld(const DrawList& world, Vec2Int size) {
   size = glm::max(size, 1);
   if (!targets || targets->size != size) targets = std::make_unique<Targets>(size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/bitmap.h"
 #include "engine/render/render_stats.h"
@@ -17,6 +18,9 @@ class Renderer {
  public:
   Renderer();
   ~Renderer();
+
+  /// What the current context draws with, as its driver names it.
+  static std::string GraphicsName();
 
   /// Starts a frame of that size in pixels with the world: shadows, models, particles and outlines.
   void DrawWorld(const DrawList& world, Vec2Int size);

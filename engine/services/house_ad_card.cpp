@@ -1,11 +1,25 @@
 #include "engine/services/house_ad_card.h"
 
+#include "engine/scene/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
 namespace Corvane {
 
-void HouseAdCard::Play(bool isRewarded) { StartRoutine(CountDown(isRewarded)); }
+void HouseAdCard::Play(bool isRewarded) { StartRoutine(CountDown(isRewarded ? rewarded : interstitial)); }
 
-Coroutine HouseAdCard::CountDown(bool) {
-  co_await WaitRealSeconds(seconds);
+Coroutine HouseAdCard::CountDown(Captions captions) {
+  const double start = Time::RealNow();
+  for (int second = 0; second < seconds; ++second) {
+    caption->SetText(fmt::format("{} {}", captions.waiting, seconds - second));
+    while (Time::RealNow() - start < second + 1) {
+      progress->SetFill((Time::RealNow() - start) / seconds);
+      co_await WaitFrame();
+    }
+  }
+  caption->SetText(captions.done);
+  progress->SetFill(1);
+  shownWhenDone->SetActive(true);
   WatchedEvent.Raise();
 }
 

@@ -4,6 +4,9 @@
 
 namespace Corvane {
 
+class Image;
+class Text;
+
 /// The full-screen ad of `LocalAdMediation`. It counts down in real time, since the game's clock may stand
 /// still behind it, and can be closed at any moment, which destroys it.
 class HouseAdCard : public Component {
@@ -17,11 +20,24 @@ class HouseAdCard : public Component {
   Event<> WatchedEvent;
 
  private:
-  Coroutine CountDown(bool isRewarded);
+  struct Captions {
+    std::string waiting;  ///< Followed by the seconds that are left.
+    std::string done;
+
+    FIELDS(Captions, (), (waiting, done), ());
+  };
+
+  void Validate() const override { CheckField(seconds > 0, "seconds", "must be above 0"); }
+  Coroutine CountDown(Captions captions);
 
   int seconds = 0;
+  Captions rewarded;
+  Captions interstitial;
+  Ref<Text> caption;
+  Ref<Image> progress;
+  Ref<Object> shownWhenDone;
 
-  FIELDS(HouseAdCard, (Component), (seconds), ());
+  FIELDS(HouseAdCard, (Component), (seconds, rewarded, interstitial, caption, progress, shownWhenDone), ());
 };
 
 }  // namespace Corvane

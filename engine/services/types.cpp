@@ -2,6 +2,8 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/services/house_ad_card.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace Corvane {
 

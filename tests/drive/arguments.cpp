@@ -38,7 +38,8 @@ float Arguments::Number(float least, float most) {
 
 bool Arguments::Switch() {
   const std::string_view word = Word();
-  if (word != "on" && word != "off") throw std::runtime_error(fmt::format("\"{}\" is neither on nor off", word));
+  if (word != "on" && word != "off")
+    throw std::runtime_error(fmt::format("\"{}\" is neither on nor off", word));
   return word == "on";
 }
 

@@ -13,7 +13,8 @@ void QualifyNamesakes(std::vector<ButtonTarget>& targets, Prefix prefix) {
   for (const auto& [name, namesakes] : byName) {
     if (namesakes.size() < 2) continue;
     int number = 0;
-    for (ButtonTarget* target : namesakes) target->name = fmt::format("{}/{}", prefix(*target, ++number), name);
+    for (ButtonTarget* target : namesakes)
+      target->name = fmt::format("{}/{}", prefix(*target, ++number), name);
   }
 }
 
@@ -34,7 +35,8 @@ std::optional<ButtonTarget> FindButtonTarget(std::string_view nameOrLabel) {
   std::optional<ButtonTarget> labelled;
   for (const ButtonTarget& target : ButtonTargets()) {
     if (target.name == nameOrLabel) return target;
-    if (target.label == nameOrLabel && (!labelled || (target.enabled && !labelled->enabled))) labelled = target;
+    if (target.label == nameOrLabel && (!labelled || (target.enabled && !labelled->enabled)))
+      labelled = target;
   }
   return labelled;
 }

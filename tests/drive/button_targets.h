@@ -11,8 +11,8 @@ struct ButtonTarget : ShownButton {
   std::string name;
 };
 
-/// The buttons on show that nothing covers, rows scrolled out of their list included, each under a name of its
-/// own.
+/// The buttons on show that nothing covers, rows scrolled out of their list included, each under a name of
+/// its own.
 std::vector<ButtonTarget> ButtonTargets();
 
 /// By name, or else by label; of several with one label, the first that is enabled.

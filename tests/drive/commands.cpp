@@ -23,8 +23,13 @@ Json Targets(Driver& driver, Arguments&) {
   for (const ButtonTarget& button : driver.Buttons()) {
     const Vec2Int center = glm::round(Flipped(button.rect.Center()));
     const Vec2Int size = glm::round(button.rect.Size());
-    targets["buttons"].push_back({{"name", button.name}, {"label", button.label}, {"x", center.x}, {"y", center.y},
-                                  {"w", size.x}, {"h", size.y}, {"enabled", button.enabled}});
+    targets["buttons"].push_back({{"name", button.name},
+                                  {"label", button.label},
+                                  {"x", center.x},
+                                  {"y", center.y},
+                                  {"w", size.x},
+                                  {"h", size.y},
+                                  {"enabled", button.enabled}});
   }
   return targets;
 }
@@ -42,7 +47,8 @@ Json State(Driver& driver, Arguments&) {
 
 Json Shot(Driver& driver, Arguments& arguments) {
   const Driver::ShotCost cost = driver.Shoot(arguments.Rest());
-  return {{"drawCalls", cost.stats.drawCalls}, {"triangles", cost.stats.triangles}, {"ms", cost.milliseconds}};
+  return {
+      {"drawCalls", cost.stats.drawCalls}, {"triangles", cost.stats.triangles}, {"ms", cost.milliseconds}};
 }
 
 // Actions
@@ -86,21 +92,10 @@ Json Silent(Driver& driver, Arguments& arguments) {
 }
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kCommands = {
-    {"ads", Silent<Ads>},
-    {"drag", Silent<Drag>},
-    {"focus", Silent<Focus>},
-    {"key", Silent<Key>},
-    {"look", Silent<Look>},
-    {"pinch", Silent<Pinch>},
-    {"press", Silent<Press>},
-    {"quit", Silent<Quit>},
-    {"run", Silent<Run>},
-    {"shot", Shot},
-    {"size", Silent<Size>},
-    {"state", State},
-    {"tap", Silent<Tap>},
-    {"targets", Targets},
-    {"texts", Texts},
+    {"ads", Silent<Ads>},   {"drag", Silent<Drag>},   {"focus", Silent<Focus>}, {"key", Silent<Key>},
+    {"look", Silent<Look>}, {"pinch", Silent<Pinch>}, {"press", Silent<Press>}, {"quit", Silent<Quit>},
+    {"run", Silent<Run>},   {"shot", Shot},           {"size", Silent<Size>},   {"state", State},
+    {"tap", Silent<Tap>},   {"targets", Targets},     {"texts", Texts},
 };
 
 Json Answer(Driver& driver, Arguments arguments) {

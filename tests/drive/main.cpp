@@ -10,7 +10,8 @@ namespace Corvane {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tarnwick-drive --data DIR [--assets DIR] [--overlay DIR] [--seed N] [--size 540x960] [--scene NAME]";
+    "Usage: tarnwick-drive --data DIR [--assets DIR] [--overlay DIR] [--seed N] [--size 540x960] [--scene "
+    "NAME]";
 
 uint64_t ParseSeed(std::string_view text) {
   uint64_t seed = 0;
