@@ -1,0 +1,292 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/saves/file/bson_codec.h"
+#include "framework/saves/file/local_save_worker.h"
+#include "framework/saves/file/save_packer.h"
+#include "framework/saves/model/save_converter.h"
+#include "framework/saves/model/save_parser.h"
+#include "framework/saves/save_commands.h"
+#include "framework/saves/saves_installer.h"
+#include "tests/framework/installed_modules_test.h"
+#include "tests/framework/saves/sample_save.h"
+#include "tests/support/faulty_files.h"
+
+namespace Corvane::Saves {
+namespace {
+
+using namespace Sample;
+using namespace std::chrono_literals;
+using namespace testing;
+
+std::string Utf16(std::string_view ascii) {
+  std::string bytes;
+  for (const char letter : ascii) bytes += {letter, '\0'};
+  return bytes;
+}
+
+std::string Fixture(const std::string& name) {
+  std::ifstream file(std::filesystem::path(TESTS_FOLDER) / "framework/saves" / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class SavesTest : public InstalledModulesTest {
+ protected:
+  SavesTest() { Open(); }
+
+  void Open() {
+    Reopen();
+    files = &engine->Get<FaultyFiles>();
+    Install<SavesInstaller>();
+    The<SaveTypes>().Add(Sample::Types());
+    container->Bind<Section<Camp>>();
+    container->Bind<Section<Diary>>();
+    Initialize();
+  }
+
+  template <class... Steps>
+  void Execute() {
+    (Routines().Start(container->Instantiate<Steps>()->Execute()), ...);
+  }
+
+  void Launch() {
+    Open();
+    Execute<StartProcessingSavesCommand, WaitAndApplySaveCommand, TryUnblockSavesCommand>();
+  }
+
+  void LaunchWith(std::string_view bytes) {
+    data.Write("save.dat", bytes);
+    Launch();
+  }
+
+  void StartSaving(int day) {
+    TheCamp().day = day;
+    The<ISaveScheduler>().PerformSave();
+  }
+
+  void Save(int day) {
+    StartSaving(day);
+    Step();
+  }
+
+  int DayIn(const std::string& file) { return SavePacker().Unpack(data.Read(file))["Camp"]["day"]; }
+  bool Exists(const std::string& file) { return std::filesystem::exists(data.Path() / file); }
+  Camp& TheCamp() { return The<Section<Camp>>().state.value(); }
+  Diary& TheDiary() { return The<Section<Diary>>().state.value(); }
+
+  FaultyFiles* files = nullptr;
+};
+
+TEST_F(SavesTest, WritesFieldsInOrderAndReadsThemBack) {
+  Launch();
+  EXPECT_EQ(The<Section<Camp>>().timeAway, std::nullopt);
+  TheCamp().weather = Weather::Rain;
+  TheCamp().crates = {{"wood", 0.5f}};
+  Save(7);
+
+  EXPECT_EQ(SavePacker().Unpack(data.Read("save.dat")).dump(),
+            R"({"header":{"saveDate":"2030-01-01T00:00:00.000Z","serializationVersion":3},)"
+            R"("Camp":{"day":7,"isLit":false,"weather":"Rain","crates":[{"id":"wood","weight":0.5}],)"
+            R"("hasQuest":false},"Diary":{"day":1}})");
+  EXPECT_FALSE(Exists("save.dat.bak") || Exists("save.dat.tmp"));
+
+  Launch();
+  EXPECT_EQ(TheCamp().day, 7);
+  EXPECT_THAT(TheCamp().crates, ElementsAre(Crate{"wood", 0.5f}));
+}
+
+// make_foreign_save.py wrote the two fixtures with no code of ours: the document, and that encrypted.
+TEST_F(SavesTest, AgreesWithAnIndependentWriter) {
+  LaunchWith(Fixture("foreign_save.dat"));
+  EXPECT_THAT(log.warnings, IsEmpty());
+  EXPECT_EQ(TheCamp().day, 12);
+  EXPECT_EQ(TheCamp().quest, "Вышка");
+  EXPECT_THAT(TheCamp().crates, ElementsAre(Crate{"wood", 2.5f}, Crate{"steel", 3}));
+  EXPECT_EQ(TheDiary().day, 4);
+  EXPECT_EQ(The<Section<Diary>>().timeAway, 90min + 250ms);
+
+  const Json json = SavePacker().Unpack(Fixture("foreign_save.dat"));
+  EXPECT_EQ(ToBson(json), Fixture("foreign_save.bson"));
+  EXPECT_NE(SavePacker().Pack(json), SavePacker().Pack(json));
+}
+
+TEST_F(SavesTest, ReadsPlainTextLeniently) {
+  LaunchWith(Utf16(R"({"header": {"saveDate": "2030-01-01T02:00:00+01:00", "serializationVersion": "3"},
+                       "Camp": {"day": 2}, "Gone": [1], "Camp": {"day": null, "weather": 1, "hasQuest": true}})"));
+
+  EXPECT_THAT(log.warnings, ElementsAre("Can not decrypt save. May be, raw data is a text string"));
+  EXPECT_EQ(TheCamp().day, 1);
+  EXPECT_EQ(TheCamp().weather, Weather::Rain);
+  EXPECT_EQ(TheDiary().day, 1);
+  EXPECT_EQ(The<Section<Diary>>().timeAway, -1h);
+}
+
+TEST_F(SavesTest, UnreadableSaveIsKeptAndTheBackupLoaded) {
+  Launch();
+  Save(5);
+  Save(6);
+  const std::string good = data.Read("save.dat");
+  const std::string header = R"("header": {"serializationVersion": 3})";
+  Json deep = Json::object();
+  for (int i = 0; i < 200; ++i) deep = Json::object({{"a", deep}});
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "stops being JSON"},
+      {good.substr(0, 15), "stops being JSON"},
+      {good.substr(0, good.size() - 16), "stops being JSON"},
+      {std::string(LocalSaveWorker::kMaxFileBytes + 1, 'x'), "too large"},
+      {SavePacker().Pack(deep), "stops being JSON"},
+      {Utf16(std::string(100'000, '[')), "nested too deeply"},
+      {Utf16("[]"), "not a JSON object"},
+      {Utf16("{" + header + "," + header + "}"), "Duplicate header in save file"},
+      {Utf16(R"({"header": {}})"), "header has no serializationVersion"},
+      {Utf16(R"({"Camp": null})"), "Type Corvane.Saves.Sample.Camp is not ISaveComponent!"},
+      {Utf16(R"({"Camp": {"day": 1e10}})"), "Camp.day must be a whole number"},
+      {Utf16(R"({"Camp": {"weather": 9}})"), "Camp.weather is none of"},
+      {Utf16(R"({"Camp": {"crates": [{}, {"weight": 1e300}]}})"), "Camp.crates[1].weight must be a finite"},
+  };
+  for (const auto& [bytes, problem] : cases) {
+    SCOPED_TRACE(problem);
+    LaunchWith(bytes);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("Error while processing save by LocalSaveWorker: "),
+                                                    HasSubstr(problem))));
+    EXPECT_EQ(TheCamp().day, 5);
+
+    Save(8);
+    EXPECT_TRUE(data.Read("save.dat.corrupt") == bytes);
+    EXPECT_EQ(DayIn("save.dat.bak"), 5);
+  }
+  Save(9);
+  EXPECT_EQ(DayIn("save.dat.bak"), 8);
+}
+
+TEST_F(SavesTest, StartsFreshOnlyWithoutAUsableSave) {
+  data.Write("save.dat.bak", Utf16(R"({"Camp": {"day": 5}})"));
+  Launch();
+  EXPECT_EQ(TheCamp().day, 1);
+
+  for (const char* text : {"{}", R"({"header": {"serializationVersion": 0}, "Camp": {"day": 9}})"}) {
+    LaunchWith(Utf16(text));
+    EXPECT_EQ(TheCamp().day, 1) << text;
+    EXPECT_FALSE(Exists("save.dat.corrupt"));
+  }
+
+  data.Write("save.dat.bak", "no better");
+  LaunchWith("bad");
+  EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+  EXPECT_EQ(TheCamp().day, 1);
+}
+
+TEST_F(SavesTest, SectionThatRefusesItsRecordStartsOverAlone) {
+  const std::string bytes = Utf16(R"({"Camp": {"day": -1}, "Diary": {"day": 4}})");
+  LaunchWith(bytes);
+
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Error during deserializing: There is no such day",
+                                            "Critical error occured during save applying",
+                                            HasSubstr("Could not insert into Section<Camp>")));
+  EXPECT_EQ(TheCamp().day, 1);
+  EXPECT_EQ(TheDiary().day, 4);
+  Save(2);
+  EXPECT_EQ(data.Read("save.dat.corrupt"), bytes);
+}
+
+TEST_F(SavesTest, SaveIsWhollyOldOrWhollyNewWhicheverOperationFails) {
+  Launch();
+  Save(1);
+  files->operations.clear();
+  Save(2);
+  const std::vector<std::string> operations = files->operations;
+  ASSERT_EQ(operations.front(), "WriteAndFlush save.dat.tmp");
+
+  for (const auto fail : {&FaultyFiles::FailOnly, &FaultyFiles::FailFrom}) {
+    for (size_t i = 0; i < operations.size(); ++i) {
+      SCOPED_TRACE(operations[i]);
+      Save(10);
+      (files->*fail)(i);
+      Save(11);
+      EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+      Launch();
+      EXPECT_EQ(TheCamp().day, operations[i] == "FlushFolder" ? 11 : 10);
+    }
+  }
+}
+
+TEST_F(SavesTest, RequestsOfOneFrameMakeOneSaveAndQuittingWaitsForTheNewest) {
+  Launch();
+  for (int i = 0; i < 3; ++i) The<ISaveScheduler>().ScheduleSave();
+  Step(3);
+  EXPECT_THAT(files->operations, Contains("WriteAndFlush save.dat.tmp").Times(1));
+
+  TheCamp().crates.resize(20'000);
+  StartSaving(2);
+  TheCamp().crates.clear();
+  StartSaving(3);
+  engine->Quit();
+  EXPECT_EQ(DayIn("save.dat"), 3);
+  EXPECT_EQ(DayIn("save.dat.bak"), 2);
+}
+
+TEST_F(SavesTest, NothingIsWrittenUntilEveryBlockerIsLifted) {
+  ISaveContext& context = The<ISaveContext>();
+  context.ApplyBehaviour(SaveBehaviour::SaveDisabled, SaveBlockingContext::Debug);
+  context.ApplyBehaviour(SaveBehaviour::SaveDisabled, SaveBlockingContext::Debug);
+  context.ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Debug);
+  The<ISaveScheduler>().ScheduleSave();
+  Step();
+  EXPECT_THAT(log.warnings, ElementsAre("Save was not performed - Initial,Debug"));
+
+  context.ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Debug);
+  Execute<TryUnblockSavesCommand, TryUnblockSavesCommand>();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("trying to remove Initial blocking context when it wasn't blocking!"));
+  Step(2);
+  EXPECT_FALSE(context.IsBlocked());
+  EXPECT_FALSE(Exists("save.dat"));
+}
+
+TEST_F(SavesTest, HolderHandsEachSaveOverOnceWhicheverSideComesFirst) {
+  SaveHolder holder;
+  const auto waiting = holder.RetrieveAsync();
+  holder.SetSave(std::make_shared<InitialSaveData>());
+  EXPECT_TRUE(waiting.IsDone());
+
+  holder.SetSave(std::make_shared<InitialSaveData>());
+  EXPECT_THROW(holder.SetSave(nullptr), std::logic_error);
+  EXPECT_TRUE(holder.RetrieveAsync().IsDone());
+  EXPECT_FALSE(holder.RetrieveAsync().IsDone());
+}
+
+class Signing : public IncrementalSaveConverter {
+ public:
+  Signing(int goal, std::string name) : goal(goal), name(std::move(name)) {}
+  int GoalVersion() const override { return goal; }
+  bool CanConvertFromVersion(int version) const override { return version < goal; }
+  void ConvertInternal(Json& json) const override { json["by"].push_back(name); }
+
+ private:
+  int goal;
+  std::string name;
+};
+
+TEST_F(SavesTest, ConvertersRunByGoalOnWhatTheEarlierOnesLeft) {
+  ISaveConverter& chain = The<ISaveConverter>();
+  chain.AddConverter(std::make_unique<Signing>(3, "three"));
+  chain.AddConverter(std::make_unique<Signing>(2, "two"));
+  chain.AddConverter(std::make_unique<Signing>(2, "too late"));
+  chain.AddConverter(std::make_unique<SaveFromNewVersionConverter>());
+  const auto converted = [&](std::string_view text) {
+    Json json = Json::parse(text);
+    chain.ConvertToLatest(json);
+    return json.dump();
+  };
+
+  EXPECT_EQ(converted(R"({"header": {"serializationVersion": 1}})"),
+            R"({"header":{"serializationVersion":"3"},"by":["two","three"]})");
+  EXPECT_EQ(converted(R"({"header": {"serializationVersion": 0}, "a": 1})"), "{}");
+  EXPECT_EQ(converted(R"({"header": {"serializationVersion": 9}, "a": 1})"),
+            R"({"header":{"serializationVersion":"4"}})");
+  EXPECT_EQ(converted(R"({"a": 1})"), R"({"a":1})");
+}
+
+}  // namespace
+}  // namespace Corvane::Saves

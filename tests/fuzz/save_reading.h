@@ -1,0 +1,38 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "framework/saves/file/save_packer.h"
+#include "framework/saves/model/save_converter.h"
+#include "framework/saves/model/save_parser.h"
+#include "tests/framework/saves/sample_save.h"
+#include "tests/fuzz/fuzz_engine.h"
+
+namespace Corvane::Saves {
+
+struct SaveReading : FuzzEngine {
+  SaveReading() {
+    parser.Init(types);
+    converter.AddConverter(std::make_unique<DropOlderSavesConverter>(Serialization::MinimumVersion()));
+  }
+
+  /// `unpack` and the reading may refuse the input, but whatever they accept must survive being saved.
+  void Check(const std::function<Json()>& unpack) const {
+    std::optional<SaveModel> model;
+    const bool isAccepted = Log::Guard([&] {
+      Json json = unpack();
+      converter.ConvertToLatest(json);
+      model = parser.FromJson(json);
+    });
+    if (!isAccepted) return;
+    const Json written = parser.ToJson(*model);
+    if (parser.ToJson(parser.FromJson(packer.Unpack(packer.Pack(written)))) != written) std::abort();
+  }
+
+  SaveTypes types = Sample::Types();
+  SavePacker packer;
+  SaveConverter converter;
+  SaveParser parser;
+};
+
+}  // namespace Corvane::Saves
