@@ -11,6 +11,7 @@ namespace Corvane {
 void EngineTest::Restart() {
   using namespace std::chrono;
   EngineSetup setup{.assetFolders = ShippedAssetFolders(), .dataFolder = data.Path()};
+  if (!withShippedAssets) setup.assetFolders.clear();
   setup.assetFolders.insert(setup.assetFolders.begin(), assets.Path());
   setup.startTime = sys_days(2030y / January / 1);
   engine.emplace(std::move(setup));

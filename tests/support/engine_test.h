@@ -34,6 +34,8 @@ class EngineTest : public testing::Test {
   /// Steps until `condition` holds; false when `seconds` pass first.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 10);
 
+  /// Cleared before `Restart`, it leaves the test alone with its own assets.
+  bool withShippedAssets = true;
   LogCapture log;
   TempFolder assets;
   TempFolder data;

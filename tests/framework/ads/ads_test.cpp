@@ -5,9 +5,9 @@
 #include "framework/ads/ad_disabler.h"
 #include "framework/ads/ad_history.h"
 #include "framework/ads/ad_signals.h"
+#include "framework/ads/ads_config.h"
 #include "framework/ads/ads_installers.h"
 #include "framework/ads/advertiser.h"
-#include "framework/core/modules/configs_installer.h"
 #include "framework/core/utils/utils_installer.h"
 #include "tests/framework/installed_modules_test.h"
 
@@ -38,7 +38,8 @@ class AdsTest : public InstalledModulesTest {
   void Launch() {
     Reopen();
     sdk = &engine->Get<ScriptedMediation>();
-    Install<AdsInstaller, Providers..., FakeAdsInstaller, UtilsInstaller, ConfigsInstaller>();
+    Install<AdsInstaller, Providers..., FakeAdsInstaller, UtilsInstaller>();
+    container->Bind<AdsConfig>();
     Initialize();
     ads = &The<IAdvertiser>();
     Record<InterstitialAdRequested, InterstitialAdStarted, InterstitialAdWatched, RewardedAdStarted,

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/asset_folders.h"
 #include "framework/saves/file/bson_codec.h"
 #include "framework/saves/file/local_save_worker.h"
 #include "framework/saves/file/save_packer.h"
@@ -27,7 +28,7 @@ std::string Utf16(std::string_view ascii) {
 }
 
 std::string Fixture(const std::string& name) {
-  std::ifstream file(std::filesystem::path(TESTS_FOLDER) / "framework/saves" / name, std::ios::binary);
+  std::ifstream file(std::filesystem::canonical(ShippedAssetFolders().front()) / "../tests/framework/saves" / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
 

@@ -44,6 +44,7 @@ constexpr std::string_view kThreeForCoins = R"({"currency": "Shop/Currencies/Coi
 class ShopTest : public InstalledModulesTest {
  protected:
   ShopTest() {
+    withShippedAssets = false;
     Author("Shop/Currencies/Coins", R"({"$type": "Coins", "name": "$"})");
     Author("Shop/Currencies/Shells", R"({"$type": "Shells"})");
     AuthorSnack(kThreeForCoins);
@@ -54,9 +55,6 @@ class ShopTest : public InstalledModulesTest {
   }
 
   void Launch(double minute = 0) {
-    // The game's own shop has no part in this.
-    Close();
-    withShippedAssets = false;
     Reopen();
     engine->clock.realSeconds = minute * 60;
     Types().Add<Coins>();
