@@ -25,7 +25,8 @@ void WholeSave(benchmark::State& state) {
   container.Build();
   container.Initialize();
   container.Resolve<ISaveContext>().ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Initial);
-  container.Resolve<Sample::Section<Sample::Camp>>().state.emplace().crates.assign(2000, {std::string(32, 'a'), 1});
+  container.Resolve<Sample::Section<Sample::Camp>>().state.emplace().crates.assign(2000,
+                                                                                   {std::string(32, 'a'), 1});
 
   for ([[maybe_unused]] auto iteration : state) {
     container.Resolve<ISaveScheduler>().PerformSave();

@@ -71,8 +71,9 @@ TEST_F(AdsTest, CallbacksOfAShowMakeOneResult) {
     bool isRewarded;
     std::string_view callbacks;
     AdWatchResult result;
-  } cases[] = {{false, "ch", Clicked}, {false, "h", Watched},  {false, "f", Closed},       {true, "dcrh", Clicked},
-               {true, "dh", Closed},   {true, "drh", Watched}, {true, "dlrh", Watched}, {true, "f", Closed}};
+  } cases[] = {{false, "ch", Clicked},  {false, "h", Watched}, {false, "f", Closed},
+               {true, "dcrh", Clicked}, {true, "dh", Closed},  {true, "drh", Watched},
+               {true, "dlrh", Watched}, {true, "f", Closed}};
 
   for (const auto& [isRewarded, callbacks, result] : cases) {
     SCOPED_TRACE(callbacks);

@@ -28,7 +28,9 @@ std::string Utf16(std::string_view ascii) {
 }
 
 std::string Fixture(const std::string& name) {
-  std::ifstream file(std::filesystem::canonical(ShippedAssetFolders().front()) / "../tests/framework/saves" / name, std::ios::binary);
+  std::ifstream file(
+      std::filesystem::canonical(ShippedAssetFolders().front()) / "../tests/framework/saves" / name,
+      std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
@@ -150,8 +152,9 @@ TEST_F(SavesTest, UnreadableSaveIsKeptAndTheBackupLoaded) {
   for (const auto& [bytes, problem] : cases) {
     SCOPED_TRACE(problem);
     LaunchWith(bytes);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(StartsWith("Error while processing save by LocalSaveWorker: "),
-                                                    HasSubstr(problem))));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(AllOf(StartsWith("Error while processing save by LocalSaveWorker: "),
+                                  HasSubstr(problem))));
     EXPECT_EQ(TheCamp().day, 5);
 
     Save(8);
@@ -239,7 +242,8 @@ TEST_F(SavesTest, NothingIsWrittenUntilEveryBlockerIsLifted) {
 
   context.ApplyBehaviour(SaveBehaviour::SaveEnabled, SaveBlockingContext::Debug);
   Execute<TryUnblockSavesCommand, TryUnblockSavesCommand>();
-  EXPECT_THAT(log.TakeErrors(), ElementsAre("trying to remove Initial blocking context when it wasn't blocking!"));
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("trying to remove Initial blocking context when it wasn't blocking!"));
   Step(2);
   EXPECT_FALSE(context.IsBlocked());
   EXPECT_FALSE(Exists("save.dat"));

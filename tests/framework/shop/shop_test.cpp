@@ -1,6 +1,7 @@
+#include "framework/shop/shop.h"
+
 #include "engine/storage/preferences.h"
 #include "framework/shop/buyer.h"
-#include "framework/shop/shop.h"
 #include "framework/shop/shop_installer.h"
 #include "framework/shop/shop_item_types.h"
 #include "framework/shop/shop_items_storage.h"
@@ -51,7 +52,8 @@ class ShopTest : public InstalledModulesTest {
   }
 
   void AuthorSnack(std::string_view pricings, const std::string& file = "Snack") {
-    Author("Shop/Items/" + file, fmt::format(R"({{"$type": "Snack", "id": "snack", "pricings": [{}]}})", pricings));
+    Author("Shop/Items/" + file,
+           fmt::format(R"({{"$type": "Snack", "id": "snack", "pricings": [{}]}})", pricings));
   }
 
   void Launch(double minute = 0) {
@@ -130,11 +132,13 @@ TEST_F(ShopTest, TeardownDoesNotStoreTheFullStacksItLeaves) {
 
 TEST_F(ShopTest, UnusableStoredStateIsReplacedByTheAssets) {
   const auto stored = [](std::string_view stack, std::string_view time = "2030-01-01T00:00:00+00:00") {
-    return fmt::format(R"([{{"CurrentStack": {0}, "Available": true, "LastBoughtTime": "{1}", "NextStackTime": "{1}"}}])",
-                       stack, time);
+    return fmt::format(
+        R"([{{"CurrentStack": {0}, "Available": true, "LastBoughtTime": "{1}", "NextStackTime": "{1}"}}])",
+        stack, time);
   };
-  for (const std::string& text : {std::string("[{"), std::string("[]"), std::string("7"), stored("4"), stored("0"),
-                                  stored("1e99"), stored("1", "soon"), std::string(100'000, '[')}) {
+  for (const std::string& text :
+       {std::string("[{"), std::string("[]"), std::string("7"), stored("4"), stored("0"), stored("1e99"),
+        stored("1", "soon"), std::string(100'000, '[')}) {
     SCOPED_TRACE(text.substr(0, 40));
     Launch();
     container->Dispose();
