@@ -1,10 +1,16 @@
 #include "game/saves/environment_save.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 
 namespace Corvane::Tarnwick {
+namespace {
+
+bool FitsFloat(double value) { return std::abs(value) <= std::numeric_limits<float>::max(); }
+
+}  // namespace
 
 IdBoolCached EnvironmentSave::IsOpenIdBool(const IIdProvider& idProvider) {
   return IdBoolCached(IdBool(
@@ -38,10 +44,10 @@ void EnvironmentSave::Deserialize(const EnvironmentSaveData& data, UtcTime) {
 void EnvironmentSave::ReadPickables(const std::vector<EnvironmentSaveData::Pickable>& saved) {
   pickables.clear();
   for (const auto& [id, at] : saved) {
-    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z)) {
+    if (!FitsFloat(at.x) || !FitsFloat(at.y) || !FitsFloat(at.z)) {
       Log::Error("Saved position of {} is not finite, entry is skipped", id);
     } else if (const Resource* resource = MatchResource(*resources, id)) {
-      pickables.push_back({resource, {at.x, at.y, at.z}});
+      pickables.push_back({resource, Vec3(at.x, at.y, at.z)});
     }
   }
 }

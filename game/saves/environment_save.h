@@ -13,10 +13,11 @@ namespace Corvane::Tarnwick {
 enum class VisualsState { Initial = 0, Open = 1, Final = 2 };
 ENUM_NAMES(VisualsState, Initial, Open, Final);
 
+/// Wider than a position, so that one that is out of range costs only its own entry.
 struct SerializableV3 {
-  float x = 0;
-  float y = 0;
-  float z = 0;
+  double x = 0;
+  double y = 0;
+  double z = 0;
 
   FIELDS(SerializableV3, (), (), (x, y, z));
 };

@@ -26,6 +26,8 @@ void RecordWriter::Write(int value) const { *json = value; }
 // One stray number must not make the whole save unreadable.
 void RecordWriter::Write(float value) const { *json = std::isfinite(value) ? value : 0; }
 
+void RecordWriter::Write(double value) const { *json = value; }
+
 void RecordWriter::Write(const std::string& value) const { *json = value; }
 
 void RecordWriter::BeginList(size_t capacity) const {
@@ -61,6 +63,11 @@ void RecordReader::Read(float& value) const {
   const bool fits = json->is_number() && std::abs(json->get<double>()) <= std::numeric_limits<float>::max();
   if (!fits) Fail("must be a finite number");
   value = json->get<float>();
+}
+
+void RecordReader::Read(double& value) const {
+  if (!json->is_number()) Fail("must be a number");
+  value = json->get<double>();
 }
 
 void RecordReader::Read(std::string& value) const {

@@ -12,9 +12,9 @@
 
 /// Writes and reads records by their `FIELDS`, in the order listed.
 ///
-/// A field is a `bool`, an `int`, a `float`, a `std::string`, an enumeration with `ENUM_NAMES`, a struct with
-/// `FIELDS`, or a `std::vector` or `std::optional` of one of these. An empty optional is left out. A member
-/// that is absent or null keeps its initial value, and an unknown one is ignored.
+/// A field is a `bool`, an `int`, a `float`, a `double`, a `std::string`, an enumeration with `ENUM_NAMES`, a
+/// struct with `FIELDS`, or a `std::vector` or `std::optional` of one of these. An empty optional is left
+/// out. A member that is absent or null keeps its initial value, and an unknown one is ignored.
 ///
 /// A struct adds members that are written but never read, after its fields, with
 ///
@@ -29,6 +29,7 @@ class RecordWriter {
   void Write(bool value) const;
   void Write(int value) const;
   void Write(float value) const;
+  void Write(double value) const;
   void Write(const std::string& value) const;
 
   template <NamedEnum Enum>
@@ -85,6 +86,8 @@ class RecordReader {
   /// From any number that is whole and in range, or from such a number in decimal text.
   void Read(int& value) const;
   void Read(float& value) const;
+  /// From any number at all, for a section that would rather drop one entry than lose the save.
+  void Read(double& value) const;
   void Read(std::string& value) const;
 
   /// From a constant's name or number.

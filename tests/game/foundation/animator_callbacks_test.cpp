@@ -1,5 +1,6 @@
-#include "engine/animation/animator.h"
 #include "game/foundation/animation/animator_callbacks.h"
+
+#include "engine/animation/animator.h"
 #include "tests/game/foundation/composed_test.h"
 
 namespace Corvane::Tarnwick {
@@ -11,7 +12,8 @@ using testing::EndsWith;
 
 TEST_F(AnimatorCallbacksTest, AStateReportsToItsOwnReceiverAndKeepsItsRandomSpeed) {
   Compose([](Container& container) { container.Bind<AnimatorCallbacksService>(); });
-  Author("Waver", R"({"$type": "AnimatorController", "states": [{"name": "Idle"}, {"name": "Wave", "behaviours": [
+  Author("Waver",
+         R"({"$type": "AnimatorController", "states": [{"name": "Idle"}, {"name": "Wave", "behaviours": [
     {"$type": "AnimatorCallbacksSender", "animationKey": "Wave"}, {"$type": "RandomStateSpeed", "range": [2, 3]}]}]})");
   Object& scene = LoadScene(R"({"Context": {}, "children": [
     {"name": "Heard", "Animator": {"controller": "Waver"}, "AnimatorCallbacksReceiver": {}},
@@ -27,7 +29,8 @@ TEST_F(AnimatorCallbacksTest, AStateReportsToItsOwnReceiverAndKeepsItsRandomSpee
   const float drawn = speedIn("Wave");
   EXPECT_GE(drawn, 2);
   EXPECT_EQ(speedIn("Idle"), 1);
-  EXPECT_THAT(log.infos, ElementsAre(fmt::format("Heard({}/Wave) - enter", Animator::StringToHash("Wave")), EndsWith("exit")));
+  EXPECT_THAT(log.infos, ElementsAre(fmt::format("Heard({}/Wave) - enter", Animator::StringToHash("Wave")),
+                                     EndsWith("exit")));
   EXPECT_EQ(speedIn("Wave"), drawn);
   EXPECT_TRUE(log.warnings.empty());
 

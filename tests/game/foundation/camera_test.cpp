@@ -21,7 +21,9 @@ struct BellRaycaster : ARaycaster<Bell> {
 };
 
 struct CameraInstaller : Installer {
-  void InstallBindings(Container& container) override { container.BindInstance(*Owner().FindInChildren<LevelCamera>()); }
+  void InstallBindings(Container& container) override {
+    container.BindInstance(*Owner().FindInChildren<LevelCamera>());
+  }
   FIELDS(CameraInstaller, (Installer), (), ());
 };
 
@@ -132,7 +134,8 @@ TEST_F(LevelCameraTest, PlansRunInTurnAndLockControlOnlyWhileTheyAskTo) {
 
 TEST_F(LevelCameraTest, NeitherAReplacedMoveNorAMissingShakeStallsTheQueue) {
   director->MoveCameraTo({5, 0, 0}, 100).LockControl().Push();
-  const RoutineHandle waiting = director->StartRoutine(director->ShakeCamera(Big).LockControl().WaitUntilFinish());
+  const RoutineHandle waiting =
+      director->StartRoutine(director->ShakeCamera(Big).LockControl().WaitUntilFinish());
   Step(5);
   camera->MoveTo({1, 0, 0}, 0.2f);
   RunFor(0.5f);

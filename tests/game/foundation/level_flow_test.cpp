@@ -16,7 +16,8 @@ class LevelFlowTest : public ComposedTest {
  protected:
   void Launch(std::string_view options = "") {
     Author("Order", fmt::format(R"({{"$type": "LevelsOrder", {} "tutorialLevels": ["L1", "L2"],
-      "mainLevels": ["L3", "L4", "L5"]}})", options));
+      "mainLevels": ["L3", "L4", "L5"]}})",
+                                options));
     for (const char* level : {"L1", "L2", "L3", "L4", "L5"}) {
       Author(level, R"({"$type": "LevelConfig", "levelArea": "Game/LevelArea"})");
     }
@@ -28,12 +29,17 @@ class LevelFlowTest : public ComposedTest {
       container.Bind<TimeCounterService>();
       BindProvider<GameCamerasService>(container);
       GameBaseInstaller().InstallBindings(container);
-      BindSignalToCommand<SwitchingToHome>(container).To<PrepareCurrentLevelCommand>().To<SwitchToGameCamera>().To<SignalWrapper<LevelStarted>>();
+      BindSignalToCommand<SwitchingToHome>(container)
+          .To<PrepareCurrentLevelCommand>()
+          .To<SwitchToGameCamera>()
+          .To<SignalWrapper<LevelStarted>>();
       BindSignalToCommand<PrepareLevel>(container).To<WaitFrameCommand>().To<LoadLevelCommand>();
     });
   }
 
-  std::string ConfigOf(int levelNumber) { return Get<ILevelBuilder>().BuildLevel(levelNumber).levelConfig->AssetName(); }
+  std::string ConfigOf(int levelNumber) {
+    return Get<ILevelBuilder>().BuildLevel(levelNumber).levelConfig->AssetName();
+  }
 };
 
 TEST_F(LevelFlowTest, TheStoredNumberPicksTutorialsThenMainLevelsThenCyclesOrRepeats) {
@@ -50,7 +56,8 @@ TEST_F(LevelFlowTest, TheStoredNumberPicksTutorialsThenMainLevelsThenCyclesOrRep
 
 TEST_F(LevelFlowTest, TheChainsLoadAnAreaSwitchTheCameraAndTimeTheLevel) {
   Launch();
-  Object& scene = LoadScene(R"({"Context": {}, "GameCamerasService": {"cameras": ["Home", "Game"]}, "children": [
+  Object& scene =
+      LoadScene(R"({"Context": {}, "GameCamerasService": {"cameras": ["Home", "Game"]}, "children": [
     {"name": "Home", "RigCamera": {}, "VirtualCamera": {"type": "Home"}},
     {"name": "Game", "active": false, "RigCamera": {}, "VirtualCamera": {"type": "Game"}},
     {"name": "Levels", "LevelInstanceParent": {}}]})");
@@ -73,7 +80,8 @@ TEST_F(LevelFlowTest, TheChainsLoadAnAreaSwitchTheCameraAndTimeTheLevel) {
 
 TEST_F(LevelFlowTest, AShakeSwellsAndDiesAwayUndisturbedByASecond) {
   Launch();
-  Object& scene = LoadScene(R"({"Context": {}, "RigCamera": {}, "RigNoise": {}, "VirtualCamera": {"type": "Game"},
+  Object& scene =
+      LoadScene(R"({"Context": {}, "RigCamera": {}, "RigNoise": {}, "VirtualCamera": {"type": "Game"},
     "GameCamerasService": {"cameras": ["."], "shakes": [
       {"$type": "CameraShake", "type": "Light", "transitionTime": 1, "noise": {"$type": "CameraNoise",
        "amplitudeGain": 3, "frequencyGain": 1, "shakeNoise": {"$type": "NoiseProfile"}}}]}})");

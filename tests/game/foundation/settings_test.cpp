@@ -55,7 +55,8 @@ TEST_F(SettingsTest, CraftSettingsThatWouldConfuseSavesAreRefused) {
     const std::string path = fmt::format("Settings{}", ++number);
     Author(path, fmt::format(R"({{"$type": "CraftSettings", "startCraftedLevel": [{}],
       "mainCraftList": {{"$type": "CraftList", "list": ["Beds"]}},
-      "dinoCraftList": {{"$type": "CraftList", "list": [{}]}}}})", start, dinos));
+      "dinoCraftList": {{"$type": "CraftList", "list": [{}]}}}})",
+                             start, dinos));
     EXPECT_THAT([&] { resources.LoadAny(path); }, ThrowsMessage<DataError>(HasSubstr(problem)));
   }
 }
@@ -75,7 +76,8 @@ TEST_F(SettingsTest, StartSkinsGoRoundAndTheLastSpeedUpDurationRepeats) {
 TEST_F(SettingsTest, APathGivesItsWaypointsBothWays) {
   const auto& path = LoadScene(R"({"SamplePath": {"path": ["A", "B", "C", "D", "B", "C", "B"]}, "children": [
     {"name": "A"}, {"name": "B", "position": [0, 0, 4]}, {"name": "C", "position": [2, 0, 4]},
-    {"name": "D", "position": [2, 0, 0]}]})").Get<SamplePath>();
+    {"name": "D", "position": [2, 0, 0]}]})")
+                         .Get<SamplePath>();
   const Vec3 a(0), b(0, 0, 4), c(2, 0, 4), d(2, 0, 0);
 
   EXPECT_THAT(path.GetWaypoints(), ElementsAre(d, b, c, b, b, c));

@@ -14,7 +14,9 @@ using testing::SizeIs;
 
 /// Keeps, for each save, the count that its one section held.
 struct RecordingScheduler : Saves::ISaveScheduler {
-  void ScheduleSave() override { ADD_FAILURE() << "A scheduled save would take the sections at another moment"; }
+  void ScheduleSave() override {
+    ADD_FAILURE() << "A scheduled save would take the sections at another moment";
+  }
   void PerformSave() override { saves.push_back(section); }
 
   int section = -1;
@@ -38,8 +40,9 @@ class NastySaverTest : public ComposedTest {
     Compose([this](Container& container) {
       container.BindInstance<Saves::ISaveScheduler>(scheduler);
       container.Bind<SignalBus>();
-      Declare<Shops::ItemBoughtSucceeded, Ads::RewardedAdWatched, CraftCompleted, ZoneUnlocked, PawnStatUpgraded,
-              ExpeditionRewardClaimed, TutorialNodeFinished>(container.Resolve<SignalBus>());
+      Declare<Shops::ItemBoughtSucceeded, Ads::RewardedAdWatched, CraftCompleted, ZoneUnlocked,
+              PawnStatUpgraded, ExpeditionRewardClaimed, TutorialNodeFinished>(
+          container.Resolve<SignalBus>());
     });
     Types().Add<Counter>();
     scene = LoadScene(R"({"Context": {}, "NastySaver": {}, "Counter": {}})");

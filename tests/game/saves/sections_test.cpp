@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+
 #include "framework/core/binding/settings_binding.h"
 #include "framework/saves/file/save_io.h"
 #include "framework/saves/file/save_packer.h"
@@ -95,7 +96,8 @@ TEST_F(SectionsTest, ANewGameStartsFromTheSettings) {
   Get<Saves::ISaver>().LoadFromSaves(Saves::InitialSaveData());
   const Json save = Sections();
 
-  EXPECT_EQ(save["Craft"]["processData"].dump(), R"({"hasCraftProcess":false,"craftableLevel":{"level":0},"state":"Packing"})");
+  EXPECT_EQ(save["Craft"]["processData"].dump(),
+            R"({"hasCraftProcess":false,"craftableLevel":{"level":0},"state":"Packing"})");
   EXPECT_EQ(save["Craft"]["craftedLevels"][0].dump(), R"({"id":"craftable.wood-storage","level":0})");
   EXPECT_EQ(save["Pawns"]["defaultSkinsIDs"], Json(Get<PawnsSettings>().StartSkinIDs()));
   EXPECT_EQ(save["PawnStats"]["StatLevels"].size(), 6u);
@@ -107,13 +109,15 @@ TEST_F(SectionsTest, ABadEntryCostsOnlyItself) {
   };
   const Case cases[] = {
       {"/Craft/craftedLevels", R"({"id": "gone"})", "Unable to match ID and Craftable, entry is skipped"},
-      {"/Craft/processData/resources", R"({"id": "gone"})", "Unable to match ID and Resource, entry is skipped"},
+      {"/Craft/processData/resources", R"({"id": "gone"})",
+       "Unable to match ID and Resource, entry is skipped"},
       {"/Pawns/paidSkinsIDs", R"("gone")", "Unable to match ID and PawnSkin, entry is skipped"},
       {"/PawnStats/StatLevels", R"({"id": "gone"})", "Unable to match ID and PawnStat, entry is skipped"},
       {"/Environment/pickables", R"({"id": "gone"})", "Unable to match ID and Resource, entry is skipped"},
       {"/Environment/pickables", R"({"id": "resource.wood", "position": {"x": 1e300}})", "is not finite"},
       {"/Environment/visualStates", R"({"id": "door", "value": 7})", "is unknown"},
-      {"/Storages/resources", R"({"resourceID": "gone"})", "Unable to match ID and Resource, entry is skipped"},
+      {"/Storages/resources", R"({"resourceID": "gone"})",
+       "Unable to match ID and Resource, entry is skipped"},
       {"/Comics/finishedComicsIDs", R"("gone")", "Unable to match ID and Comic, entry is skipped"},
   };
   for (const auto& [list, entry, error] : cases) {
@@ -154,7 +158,8 @@ TEST_F(SectionsTest, NegativeQuantitiesBecomeZeroAndAnImpossibleCraftIsDropped) 
   save["Craft"]["processData"]["craftableLevel"]["level"] = 99;
   Load(save);
 
-  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr(", craft process entry deleted"), HasSubstr("is negative")));
+  EXPECT_THAT(log.TakeErrors(),
+              testing::ElementsAre(HasSubstr(", craft process entry deleted"), HasSubstr("is negative")));
   EXPECT_EQ(Sections()["Storages"]["resources"][0]["quantity"], 0);
   EXPECT_EQ(Sections()["Craft"]["processData"]["hasCraftProcess"], false);
   EXPECT_EQ(Sections()["Craft"]["craftedLevels"], full["Craft"]["craftedLevels"]);
