@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/foundation/identifiers/unique_id.h"
+#include "game/saves/id_values.h"
+
+namespace Corvane {
+class SignalBus;
+}
+
+namespace Corvane::Tarnwick {
+
+class AnalyticsEvents;
+class EnvironmentSave;
+
+/// A district of the city. Until it opens, nothing under it is outlined or takes taps.
+class Zone : public Component {
+ public:
+  void Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus);
+
+  const UniqueID& ID() const { return id; }
+  bool IsOpen() const { return isOpen.Value(); }
+
+  /// Every call announces the zone, unless it was open from the start.
+  void Unblock();
+  void RefreshChildren();
+
+ private:
+  UniqueID id;
+  std::string eventName;
+  bool unlockedOnStart = false;
+
+  AnalyticsEvents* analytics = nullptr;
+  SignalBus* signalBus = nullptr;
+  IdBoolCached isOpen;
+
+  FIELDS(Zone, (Component), (), (id, eventName, unlockedOnStart));
+};
+
+/// Makes the pile or the zone obstacle beside it the way into a zone.
+class ZoneBlocker : public Component {
+ public:
+  const Ref<Zone>& Target() const { return target; }
+  void Unblock() { target->Unblock(); }
+
+ private:
+  Ref<Zone> target;
+
+  FIELDS(ZoneBlocker, (Component), (target), ());
+};
+
+}  // namespace Corvane::Tarnwick
