@@ -19,7 +19,10 @@ void RegisterAppTypes(TypeRegistry& types) {
 
 void StartGame(Engine& engine, const std::string& scene) {
   RegisterAppTypes(engine.Get<Resources>().Types());
-  engine.Get<SceneLoader>().Load(scene);
+  // A start scene that cannot build its container logs why and switches itself off.
+  if (!engine.Get<SceneLoader>().Load(scene).IsActive()) {
+    throw std::runtime_error("The scene " + scene + " could not start");
+  }
 }
 
 }  // namespace Corvane

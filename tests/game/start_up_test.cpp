@@ -1,0 +1,142 @@
+#include <regex>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/resources.h"
+#include "engine/inject/container.h"
+#include "engine/inject/signal_bus.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scenes.h"
+#include "engine/services/local_ad_mediation.h"
+#include "engine/storage/preferences.h"
+#include "framework/analytics/attribution_tracker_callbacks.h"
+#include "framework/core/flow/app_signals.h"
+#include "framework/core/flow/splash.h"
+#include "framework/core/flow/turn_off_on_scene_change.h"
+#include "framework/core/localization/csv_reader.h"
+#include "framework/core/windows/ui_root.h"
+#include "tests/drive/driver.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+
+namespace Corvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class StartUp : public testing::Test {
+ protected:
+  Driver& Start(std::function<void(Engine&)> prepare = {}) {
+    return driver.emplace(DriverSetup{.dataFolder = data.Path(), .prepare = std::move(prepare)});
+  }
+
+  Scenes& GetScenes() { return driver->GetEngine().Get<Scenes>(); }
+  Object& Loader() { return *GetScenes().FindScene("Loader"); }
+  bool ReachesTheGame() {
+    return driver->RunUntil([&] { return driver->SceneName() == "Demo 4" && !FindInScenes<SplashView>(); });
+  }
+
+  LogCapture log;
+  TempFolder data;
+  std::optional<Driver> driver;
+};
+
+TEST_F(StartUp, WaitsForConsentTheFirstTimeOnly) {
+  Driver& game = Start();
+  game.Run(3);
+  EXPECT_EQ(game.SceneName(), "Loader");
+  EXPECT_TRUE(FindInScenes<SplashView>());
+  EXPECT_FALSE(FindInScenes<Analytics::AttributionTrackerCallbacks>());
+
+  game.Press("Terms of Service");
+  game.Press("Privacy Policy");
+  EXPECT_THAT(game.GetEngine().Get<HeadlessDevice>().openedUrls,
+              ElementsAre(EndsWith("/terms.html"), EndsWith("/privacy.html")));
+
+  int announcements = 0;
+  const Connection listening = Loader().NearestContainer()->Resolve<SignalBus>().Subscribe<GameSceneLoaded>([&] {
+    ++announcements;
+    EXPECT_EQ(GetScenes().Active().name, "Demo 4");
+    EXPECT_TRUE(FindInScenes<SplashView>());
+  });
+  // A double tap.
+  const Ref<Button> accept = Loader().FindChild("Global UI/Windows/Consent/Accept")->Get<Button>();
+  accept->Click();
+  game.Step();
+  accept->Click();
+  ASSERT_TRUE(ReachesTheGame());
+  game.Run(1);
+  EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(Preferences::Current().Find("local:GdprUserConsent"), "True");
+  EXPECT_EQ(game.GetEngine().Get<LocalAdMediation>().hasUserConsent, true);
+  EXPECT_TRUE(FindInScenes<Analytics::AttributionTrackerCallbacks>());
+
+  EXPECT_FALSE(Start().HasButton("Accept"));
+  EXPECT_TRUE(ReachesTheGame());
+}
+
+TEST_F(StartUp, ConsentThatDoesNotApplyIsStoredButAnOpenWindowStays) {
+  Driver& game = Start([](Engine& engine) {
+    LocalAdMediation& ads = engine.Get<LocalAdMediation>();
+    ads.configuration.consentDialogState = ConsentDialogState::DoesNotApply;
+    ads.Initialize();
+  });
+  game.Run(1);
+  EXPECT_EQ(Preferences::Current().Find("local:GdprUserConsent"), "True");
+  game.Press("Accept");
+  EXPECT_TRUE(ReachesTheGame());
+}
+
+TEST_F(StartUp, OtherScenesMakeWayForTheGame) {
+  Driver& game = Start();
+  const Ref<Object> stray = GetScenes().Add(Object::CreateDormant("Stray"));
+  Object& startOnly = Loader().CreateChild("Start only");
+  startOnly.Add<TurnOffOnSceneChange>();
+  game.Run(1);
+  game.Press("Accept");
+  ASSERT_TRUE(ReachesTheGame());
+  EXPECT_FALSE(stray);
+  EXPECT_FALSE(startOnly.IsActive());
+}
+
+TEST_F(StartUp, ConsentIsAskedInTheDevicesLanguageAndFollowsASwitch) {
+  Driver& game = Start([](Engine& engine) { engine.Get<HeadlessDevice>().facts.language = SystemLanguage::Russian; });
+  Resources::Current().LoadTemplate("UI/Language/Button").Instantiate(FindInScenes<UIRoot>()->PopUpsParent());
+  game.Run(1);
+  EXPECT_TRUE(game.HasButton("Принять"));
+
+  game.Press("Русский");
+  game.Run(0.5);
+  EXPECT_THAT(game.Texts(), Contains("Язык"));
+  game.Press("English");
+  game.Run(0.5);
+  EXPECT_TRUE(game.HasButton("Accept"));
+  EXPECT_TRUE(game.HasButton("English"));
+  EXPECT_FALSE(game.HasButton("Русский"));
+}
+
+TEST_F(StartUp, EveryKeyInTheDataHasOneRowInBothLanguages) {
+  Start();
+  const Resources& resources = Resources::Current();
+  std::set<std::string> keys;
+  for (const CsvReader::Row& row : CsvReader().Read(resources.ReadFile("Lexpack.csv"))) {
+    if (row.front().starts_with('=')) continue;
+    EXPECT_EQ(row.size(), 3) << row.front();
+    EXPECT_TRUE(keys.insert(row.front()).second) << row.front() << " has two rows";
+  }
+
+  const std::regex use(R"re("LocalizedText"\s*:\s*\{\s*"key"\s*:\s*"([^"]+)")re");
+  for (const std::string& path : resources.List("")) {
+    const std::string json = resources.ReadFile(path + ".json");
+    if (json.find("LocalizedText") == std::string::npos) continue;
+    for (std::sregex_iterator found(json.begin(), json.end(), use), end; found != end; ++found) {
+      EXPECT_TRUE(keys.contains(found->str(1))) << found->str(1) << " in " << path;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Corvane
