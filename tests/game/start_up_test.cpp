@@ -57,11 +57,12 @@ TEST_F(StartUp, WaitsForConsentTheFirstTimeOnly) {
               ElementsAre(EndsWith("/terms.html"), EndsWith("/privacy.html")));
 
   int announcements = 0;
-  const Connection listening = Loader().NearestContainer()->Resolve<SignalBus>().Subscribe<GameSceneLoaded>([&] {
-    ++announcements;
-    EXPECT_EQ(GetScenes().Active().name, "Demo 4");
-    EXPECT_TRUE(FindInScenes<SplashView>());
-  });
+  const Connection listening =
+      Loader().NearestContainer()->Resolve<SignalBus>().Subscribe<GameSceneLoaded>([&] {
+        ++announcements;
+        EXPECT_EQ(GetScenes().Active().name, "Demo 4");
+        EXPECT_TRUE(FindInScenes<SplashView>());
+      });
   // A double tap.
   const Ref<Button> accept = Loader().FindChild("Global UI/Windows/Consent/Accept")->Get<Button>();
   accept->Click();
@@ -103,7 +104,8 @@ TEST_F(StartUp, OtherScenesMakeWayForTheGame) {
 }
 
 TEST_F(StartUp, ConsentIsAskedInTheDevicesLanguageAndFollowsASwitch) {
-  Driver& game = Start([](Engine& engine) { engine.Get<HeadlessDevice>().facts.language = SystemLanguage::Russian; });
+  Driver& game =
+      Start([](Engine& engine) { engine.Get<HeadlessDevice>().facts.language = SystemLanguage::Russian; });
   Resources::Current().LoadTemplate("UI/Language/Button").Instantiate(FindInScenes<UIRoot>()->PopUpsParent());
   game.Run(1);
   EXPECT_TRUE(game.HasButton("Принять"));

@@ -20,6 +20,8 @@ Coroutine Load(std::string name, Ref<LockableCommand> command) {
     if (scene) co_await loader.UnloadAsync(*scene);
   }
 
+  // Loading stalls the main loop, so whatever is to cover it must have been drawn by then.
+  co_await WaitFrame();
   co_await loader.LoadAsync(name);
   scenes.SetActive(*Ref<Object>(scenes.FindScene(name)));
   if (command) command->Unlock();
