@@ -51,7 +51,8 @@ void Preferences::Flush() {
 void Preferences::Load() {
   IFileOperations& files = Platform::Current().Files();
   try {
-    if (const auto text = files.Read(file, kMaxFileBytes)) Json::parse(*text).get_to(values);
+    // Not `Json`, which copies recursively while it parses: deeply nested text would overflow the stack.
+    if (const auto text = files.Read(file, kMaxFileBytes)) nlohmann::json::parse(*text).get_to(values);
   } catch (const std::exception& damage) {
     Log::Error("{} is damaged and is set aside: {}", file.string(), damage.what());
     Log::Guard([&] { SetAside(files, file); });

@@ -60,9 +60,10 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeGoodOnQuitting) {
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsKeptAside) {
+  const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
   const std::pair<std::string, const char*> cases[] = {{R"({"gems": "10)", ".damaged"},
                                                        {R"({"a": "1", "gems": 10})", ".damaged-2"},
-                                                       {std::string(100'000, '['), ".damaged-3"},
+                                                       {R"({"a": )" + deep + R"(, "b": "1"})", ".damaged-3"},
                                                        {std::string(2'000'000, ' ') + "{}", ".damaged-4"}};
   for (const auto& [contents, suffix] : cases) {
     data.Write(Preferences::kFileName, contents);
