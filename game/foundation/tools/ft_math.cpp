@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/object.h"
 
 namespace Corvane::Tarnwick {
 
@@ -27,6 +29,10 @@ float InverseLerpUnclamped(Vec3 a, Vec3 b, Vec3 value) {
 }
 
 float InverseLerp(Vec3 a, Vec3 b, Vec3 value) { return Clamp01(InverseLerpUnclamped(a, b, value)); }
+
+Vec3 WorldToScreenSpace(const Camera& camera, const Object& rect, Vec3 world) {
+  return rect.InverseTransformPoint({Vec2(camera.WorldToScreenPoint(world)), 0});
+}
 
 int RandomSign() { return Random().Range(0, 2) * 2 - 1; }
 

@@ -2,6 +2,11 @@
 
 #include "engine/core/math.h"
 
+namespace Corvane {
+class Camera;
+class Object;
+}  // namespace Corvane
+
 namespace Corvane::Tarnwick {
 
 namespace FtMath {
@@ -16,6 +21,8 @@ Vec3 DirectionXZ(Vec3 from, Vec3 to);
 /// How far along the line from `a` (0) to `b` (1) `value` lies.
 float InverseLerpUnclamped(Vec3 a, Vec3 b, Vec3 value);
 float InverseLerp(Vec3 a, Vec3 b, Vec3 value);
+/// Where a point of the world shows, in the local space of an object of the interface.
+Vec3 WorldToScreenSpace(const Camera& camera, const Object& rect, Vec3 world);
 
 /// -1 or +1.
 int RandomSign();
