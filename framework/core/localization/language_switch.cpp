@@ -51,6 +51,7 @@ void OpenLocalizationSwitchButton::Init(SignalBus& bus, L10n& injectedL10n,
 }
 
 void OpenLocalizationSwitchButton::Start() {
+  l10n->EnsureReady();
   UpdateView();
   whileAlive += signalBus->Subscribe<LocalizationSwitched>(this, &OpenLocalizationSwitchButton::UpdateView);
   whileAlive += Owner().Get<Button>().ClickEvent.Subscribe(this, &OpenLocalizationSwitchButton::OpenPanel);
