@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace Corvane::Tarnwick {
+
+class ACraftable;
+class ACraftWindow;
+class Base;
+class CraftsService;
+class ExpeditionWindow;
+class IWindow;
+class MainPanelButton;
+class ReinforcementButton;
+class ResourcesPanel;
+class SpeedUpButton;
+
+/// The main screen: the bottom panel, its four windows, of which at most one is open, and the way to the
+/// other fixed parts of the interface.
+class GameUI : public Component {
+ public:
+  void Init(CraftsService& crafts, Base& playerBase);
+
+  ResourcesPanel& ResourcePanel() const { return *resourcePanel; }
+  ExpeditionWindow& GetExpeditionWindow() const { return *expeditionWindow; }
+  SpeedUpButton& GetSpeedUpButton() const { return *speedUpButton; }
+  ReinforcementButton& GetReinforcementButton() const { return *reinforcementButton; }
+
+  /// Null while none is open.
+  IWindow* CurrentOpenWindow() const { return currentOpenWindow.Get(); }
+
+  // Each picks the dinosaurs' window for a dinosaur, and the common one for anything else or for null.
+  MainPanelButton& GetMainPanelCraftButton(const ACraftable* craftable) const;
+  ACraftWindow& GetCraftWindow(const ACraftable* craftable) const;
+  /// Does nothing while a craft runs.
+  void OpenCraftWindowWithFocus(const ACraftable* craftable);
+
+ private:
+  void OnEnable() override;
+  void Connect(IWindow& window, MainPanelButton& button);
+  void OpenWindow(IWindow& window, MainPanelButton& button);
+  void OnCraftStarted();
+  void OnCraftCompleted();
+
+  Ref<ExpeditionWindow> expeditionWindow;
+  Ref<ResourcesPanel> resourcePanel;
+  Ref<IWindow> shopWindow;
+  Ref<ACraftWindow> craftWindow;
+  Ref<IWindow> statsWindow;
+  Ref<ACraftWindow> dinoCraftWindow;
+  Ref<MainPanelButton> openShopButton;
+  Ref<MainPanelButton> openCraftButton;
+  Ref<MainPanelButton> openStatsButton;
+  Ref<MainPanelButton> openDinoCraftButton;
+  Ref<SpeedUpButton> speedUpButton;
+  Ref<ReinforcementButton> reinforcementButton;
+
+  CraftsService* craftsService = nullptr;
+  Base* base = nullptr;
+  Ref<IWindow> currentOpenWindow;
+  Connection gymCrafted;
+  Connection dinoStallCrafted;
+
+  FIELDS(GameUI, (Component),
+         (expeditionWindow, resourcePanel, craftWindow, statsWindow, dinoCraftWindow, openShopButton,
+          openCraftButton, openStatsButton, openDinoCraftButton, speedUpButton, reinforcementButton),
+         (shopWindow));
+};
+
+}  // namespace Corvane::Tarnwick

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/object.h"
+#include "engine/ui/font.h"
+#include "engine/ui/sprite.h"
+#include "game/ui/can_close.h"
+
+namespace Corvane {
+class Button;
+class Image;
+class LocalizedText;
+}  // namespace Corvane
+
+namespace Corvane::Tarnwick {
+
+class Interaction;
+
+/// Shows what a tapped thing offers and lets the player accept it. Its object is active while it is open.
+class ClickablePopup : public Component, public ICanClose {
+ public:
+  bool IsOpen() const { return Owner().IsActiveSelf(); }
+  /// Replaces whatever it shows.
+  void ProcessInteraction(const Interaction& interaction);
+  void Close() override;
+
+ private:
+  void OnEnable() override;
+  void Accept();
+
+  Sprite noCostSprite;
+  Sprite blockSprite;
+  Ref<Button> closeButton;
+  Ref<Button> acceptButton;
+  Ref<Image> buttonImage;
+  Ref<LocalizedText> buttonText;
+  Font positiveFont;
+  Font negativeFont;
+  Color positiveColor;
+  Color negativeColor;
+  Ref<LocalizedText> headerLabel;
+  Ref<LocalizedText> sliderText;
+  Ref<Image> contentImage;
+  Ref<Object> sliderTick;  ///< This and the next are on show when it is usable, the other two when not.
+  Ref<Object> sliderImage;
+  Ref<Object> sliderCross;
+  Ref<Object> sliderNeed;
+
+  std::function<void()> acceptAction;
+  bool isUsable = false;
+
+  FIELDS(ClickablePopup, (Component),
+         (noCostSprite, blockSprite, closeButton, acceptButton, buttonImage, buttonText, positiveFont,
+          negativeFont, positiveColor, negativeColor, headerLabel, sliderText, contentImage, sliderTick,
+          sliderImage, sliderCross, sliderNeed),
+         ());
+};
+
+}  // namespace Corvane::Tarnwick
