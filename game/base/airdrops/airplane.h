@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/tween/curve.h"
+
+namespace Corvane::Tarnwick {
+
+/// Flies along a line over the base. A flight is a plain pass, during which the collider beside it can be
+/// tapped, and then a drop run for as long as a drop is wanted that no run has served.
+class Airplane : public Component {
+ public:
+  void Validate() const override;
+
+  bool InFlight() const { return flight.IsRunning(); }
+  /// Does nothing during a flight.
+  void Launch();
+  /// `AboveDropPointEvent` is sure to follow, once for all the calls made before it.
+  void SkipToDrop();
+
+  Vec3 From() const { return from->Position(); }
+  Vec3 To() const { return to->Position(); }
+  /// Shares of the line: where the drop falls, and where a drop run begins.
+  float DropFraction() const;
+  float SkipFraction() const { return DropFraction() - dropOffSpawnDistance / Length(); }
+
+  Event<> AboveDropPointEvent;
+  Event<> FlightCompleteEvent;
+
+ private:
+  void Start() override;
+  float Length() const { return glm::distance(From(), To()); }
+  Coroutine Fly();
+  /// `shouldStop` is asked each frame, with the share of the line that the airplane has reached.
+  Coroutine Move(float startTime, std::function<bool(float)> shouldStop);
+
+  Ref<Object> from;
+  Ref<Object> to;
+  Ref<Object> dropPoint;
+  float dropOffSpawnDistance = 10;
+  /// Metres a second, where the curve is linear.
+  float baseSpeed = 5;
+  /// From the share of the flight's time to the share of the line.
+  Curve speedCurve;
+
+  RoutineHandle flight;
+  bool isDropWanted = false;
+
+  FIELDS(Airplane, (Component), (from, to, dropPoint), (dropOffSpawnDistance, baseSpeed, speedCurve));
+};
+
+/// Spins the propeller and rocks the wings.
+class AirplanePassives : public Component {
+ public:
+  void Validate() const override;
+
+ private:
+  void Start() override;
+
+  Ref<Object> propeller;
+  /// Degrees a second.
+  float propellerSpeed = 0;
+  Ref<Object> body;
+  /// Seconds for a swing from one side to the other.
+  float bodyBobDuration = 0;
+  /// Degrees to either side.
+  float bodyBobAmount = 0;
+
+  FIELDS(AirplanePassives, (Component), (propeller, propellerSpeed, body, bodyBobDuration, bodyBobAmount),
+         ());
+};
+
+}  // namespace Corvane::Tarnwick
