@@ -14,6 +14,8 @@
 #include "framework/saves/model/save_converter.h"
 #include "framework/saves/saves_installer.h"
 #include "framework/shop/shop_installer.h"
+#include "game/analytics/game_analytic_events_router.h"
+#include "game/economy/tarnwick_shop_installer.h"
 #include "game/foundation/installers/game_base_installer.h"
 #include "game/foundation/installers/tarnwick_installer.h"
 
@@ -25,6 +27,7 @@ void AppInstaller::InstallBindings(Container& container) {
   modules.Add<Tarnwick::GameBaseInstaller>();
   modules.Add<InputInstaller>();
   modules.Add<Saves::SavesInstaller>();
+  modules.Add<Tarnwick::TarnwickShopInstaller>();
   modules.Add<LocalizationInstaller>();
   modules.Add<Shops::ShopInstaller>();
   modules.Add<UIInstaller>();
@@ -32,6 +35,7 @@ void AppInstaller::InstallBindings(Container& container) {
   modules.Add<Consent::GDPRInstaller>();
   modules.Add<AppFlowInstaller>();
   modules.Add<CoreInstaller>();
+  modules.Add<Tarnwick::GameAnalyticsInstaller>();
   modules.Add<Ads::FakeAdsInstaller>();
   modules.Add<Analytics::AnalyticsInstaller>();
   modules.Add<UtilsInstaller>();

@@ -5,6 +5,8 @@ namespace Corvane::Tarnwick {
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterFoundationTypes(types);
   RegisterSettingsTypes(types);
+  RegisterEconomyTypes(types);
+  RegisterGameAnalyticsTypes(types);
   RegisterGameSavesTypes(types);
 }
 

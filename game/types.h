@@ -12,6 +12,8 @@ void RegisterGameTypes(TypeRegistry& types);
 // Each is defined in its folder's types.cpp.
 void RegisterFoundationTypes(TypeRegistry& types);
 void RegisterSettingsTypes(TypeRegistry& types);
+void RegisterEconomyTypes(TypeRegistry& types);
+void RegisterGameAnalyticsTypes(TypeRegistry& types);
 void RegisterGameSavesTypes(TypeRegistry& types);
 
 }  // namespace Corvane::Tarnwick

@@ -30,7 +30,8 @@ const char* ResultText(AdWatchResult result) {
 
 std::string PlacementText(std::string_view placement) {
   std::string text;
-  for (const unsigned char letter : placement) text += letter == '-' ? '_' : static_cast<char>(std::tolower(letter));
+  for (const unsigned char letter : placement)
+    text += letter == '-' ? '_' : static_cast<char>(std::tolower(letter));
   return text;
 }
 
@@ -38,7 +39,8 @@ std::string PlacementText(std::string_view placement) {
 
 void GameAnalyticEventsRouter::Subscribe() {
   SubscribeToAds<RewardedAdRequested, RewardedAdStarted, RewardedAdWatched>(AdFormat::Rewarded);
-  SubscribeToAds<InterstitialAdRequested, InterstitialAdStarted, InterstitialAdWatched>(AdFormat::Interstitial);
+  SubscribeToAds<InterstitialAdRequested, InterstitialAdStarted, InterstitialAdWatched>(
+      AdFormat::Interstitial);
   subscriptions += signalBus->Subscribe<TutorialNodeFinished>(
       [this](const TutorialNodeFinished& node) { Send(node.name); });
   subscriptions += signalBus->Subscribe<TooltipPressed>([this] { Send({kTooltipPressedEventName}); });
@@ -51,8 +53,9 @@ void GameAnalyticEventsRouter::SubscribeToAds(AdFormat format) {
     if (ad.placement.empty()) return;
     SendAdEvent("video_ads_available", format, ad.placement, ad.isAdAvailable ? "success" : "not_available");
   });
-  subscriptions += signalBus->Subscribe<Started>(
-      [this, format](const AdStarted& ad) { SendAdEvent("video_ads_started", format, ad.placement, "start"); });
+  subscriptions += signalBus->Subscribe<Started>([this, format](const AdStarted& ad) {
+    SendAdEvent("video_ads_started", format, ad.placement, "start");
+  });
   subscriptions += signalBus->Subscribe<Watched>([this, format](const AdWatched& ad) {
     SendAdEvent("video_ads_watch", format, ad.placement, ResultText(ad.result));
   });

@@ -11,10 +11,13 @@ namespace Corvane::Tarnwick {
 /// each question unless the placement is empty.
 class WaitRewardedVideos : public Wait {
  public:
-  WaitRewardedVideos(Ads::IAdvertiser& advertiser, const PremiumAdsDisabler& premium, std::string placement = "")
+  WaitRewardedVideos(Ads::IAdvertiser& advertiser, const PremiumAdsDisabler& premium,
+                     std::string placement = "")
       : advertiser(advertiser), premium(premium), placement(std::move(placement)) {}
 
-  bool IsOver() override { return advertiser.HasRewardedVideoAndNotCapped(placement) || premium.ShouldDisable(); }
+  bool IsOver() override {
+    return advertiser.HasRewardedVideoAndNotCapped(placement) || premium.ShouldDisable();
+  }
 
  private:
   bool IsOverAtOnce() override { return IsOver(); }

@@ -43,7 +43,8 @@ class WalletBuyer : public Shops::Buyer<T> {
 using GemsCurrencyBuyer = WalletBuyer<GemsCurrency>;
 using GoldCurrencyBuyer = WalletBuyer<GoldCurrency>;
 
-/// Grants an item for a rewarded ad that is watched to its end or clicked. `Buy` returns while it still plays.
+/// Grants an item for a rewarded ad that is watched to its end or clicked. `Buy` returns while it still
+/// plays.
 class AdCurrencyBuyer : public Shops::Buyer<AdCurrency> {
  public:
   void Init(Ads::IAdvertiser& injectedAdvertiser, const PremiumAdsDisabler& premiumDisabler);

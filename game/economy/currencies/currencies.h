@@ -10,7 +10,9 @@
 namespace Corvane::Tarnwick {
 
 /// The current price of an available item, without its fraction: wallets hold whole units.
-inline int IntegerPrice(const Shops::ShopItem& item) { return static_cast<int>(item.CurrentPricing()->Price()); }
+inline int IntegerPrice(const Shops::ShopItem& item) {
+  return static_cast<int>(item.CurrentPricing()->Price());
+}
 
 /// A pack of the currency `T`.
 template <class T>

@@ -11,8 +11,8 @@ class ReinstallEventsInterceptor {
  public:
   void Init(SignalBus& bus) {
     signalBus = &bus;
-    untilLoaded +=
-        bus.Subscribe<RewardSkinSignal>([this](const RewardSkinSignal& reward) { skins.push_back(reward.skin); });
+    untilLoaded += bus.Subscribe<RewardSkinSignal>(
+        [this](const RewardSkinSignal& reward) { skins.push_back(reward.skin); });
     untilLoaded += bus.Subscribe<GameSceneLoaded>(this, &ReinstallEventsInterceptor::OnGameSceneLoaded);
   }
 

@@ -32,7 +32,8 @@ class ShopElementSettings : public Asset {
   template <class T>
   static const T& Choose(const std::vector<Pair<T>>& pairs, TWShopItem::ItemRarity rarity) {
     const auto found = std::ranges::find(pairs, rarity, &Pair<T>::rarity);
-    if (found == pairs.end()) throw std::out_of_range("The shop has no look for the rarity " + EnumName(rarity));
+    if (found == pairs.end())
+      throw std::out_of_range("The shop has no look for the rarity " + EnumName(rarity));
     return found->value;
   }
 

@@ -2,6 +2,10 @@
 
 #include "engine/inject/signal_bus.h"
 #include "framework/core/binding/settings_binding.h"
+#include "game/analytics/analytics_events.h"
+#include "game/analytics/performance_evaluator.h"
+#include "game/economy/items/reinstall_events_interceptor.h"
+#include "game/economy/items/shop_settings.h"
 #include "game/foundation/animation/animator_callbacks.h"
 #include "game/foundation/cameras/game_cameras_service.h"
 #include "game/foundation/levels/time_counters.h"
@@ -40,6 +44,8 @@ void BindSettings(Container& container, std::string_view folder) {
   FromResourceSettings<ResourcesCollection>(container, folder);
   FromResourceSettings<AirdropSettings>(container, folder);
   FromResourceSettings<ComicsSettings>(container, folder);
+  FromResourceSettings<ShopItems>(container, folder);
+  FromResourceSettings<ShopElementSettings>(container, folder);
   FromResourceSettings<ExpeditionSettings>(container, folder);
   FromResourceSettings<AnalyticsMap>(container, folder);
   FromResourceSettings<ChickenFarmSettings>(container, folder);
@@ -51,6 +57,9 @@ void BindServices(Container& container) {
   container.Bind<TimeCounterService, ITimeCounterService>();
   BindProvider<GameCamerasService>(container);
   container.Bind<AnimatorCallbacksService>();
+  container.Bind<AnalyticsEvents>();
+  container.Bind<PerformanceEvaluator>();
+  container.Bind<ReinstallEventsInterceptor>().NonLazy();
 }
 
 }  // namespace

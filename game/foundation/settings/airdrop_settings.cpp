@@ -17,12 +17,21 @@ ResourceAmounts AirdropSettings::SampleRanges(const std::vector<IntPair>& pairs)
   return amounts;
 }
 
+std::optional<ResourceAmounts> AirdropSettings::SampleSupplydrop(const ResourceDropItem* shopItem) const {
+  const auto supply = std::ranges::find(supplyRanges, shopItem, &ShopItemPair::item);
+  if (supply == supplyRanges.end()) return std::nullopt;
+  return SampleRanges(supply->ranges);
+}
+
 float AirdropSettings::SampleSchedule() const { return Random().Range(scheduleRange.x, scheduleRange.y); }
 
 void AirdropSettings::Validate() const {
   CheckField(0 <= scheduleRange.x && scheduleRange.x <= scheduleRange.y, "scheduleRange",
              "must rise from 0 or more");
   CheckField(!HasDuplicates(airdropRanges, &RangePair::resource), "airdropRanges", "lists a resource twice");
+  for (const ShopItemPair& supply : supplyRanges) {
+    CheckField(!HasDuplicates(supply.ranges, &IntPair::resource), "supplyRanges", "lists a resource twice");
+  }
 }
 
 }  // namespace Corvane::Tarnwick

@@ -8,6 +8,7 @@
 namespace Corvane::Tarnwick {
 
 class CraftableParasaurolophus;
+class ExpeditionMultiplyItem;
 class Resource;
 
 class ExpeditionSettings : public Asset {
@@ -27,11 +28,12 @@ class ExpeditionSettings : public Asset {
   float duration = 0;
   /// The range of the fraction that sizes an expedition's haul.
   Vec2 packageRange{0};
+  ExpeditionMultiplyItem* shopItem = nullptr;
   /// Multiplies the haul after an ad.
   int adFactor = 2;
 
   FIELDS(ExpeditionSettings, (Asset),
-         (craftableDino, gainResources, priceResource, price, duration, packageRange), (adFactor));
+         (craftableDino, gainResources, priceResource, price, duration, packageRange), (shopItem, adFactor));
 };
 
 }  // namespace Corvane::Tarnwick

@@ -4,6 +4,9 @@
 
 namespace Corvane::Tarnwick {
 
+class ReinforcementItem;
+class SpeedupItem;
+
 /// The pawns and their two boosters.
 class PawnsSettings : public Asset {
  public:
@@ -22,7 +25,9 @@ class PawnsSettings : public Asset {
   int startPawnsQuantity = 1;
   /// Seconds that a pawn waits before it sets off to return a tool or a dinosaur.
   float equipmentReturnDelay = 2;
+  ReinforcementItem* reinforcementShopItem = nullptr;
   int reinforcementQuantity = 1;
+  SpeedupItem* speedUpShopItem = nullptr;
   float speedUpFactor = 2;
 
  private:
@@ -33,8 +38,9 @@ class PawnsSettings : public Asset {
   float demoSpeedUpDuration = 0;
 
   FIELDS(PawnsSettings, (Asset), (pawnTemplate, skins, speedUpDurations),
-         (startPawnsQuantity, equipmentReturnDelay, reinforcementQuantity, reinforcementDuration,
-          demoReinforcementDuration, speedUpFactor, demoSpeedUpDuration));
+         (startPawnsQuantity, equipmentReturnDelay, reinforcementShopItem, speedUpShopItem,
+          reinforcementQuantity, reinforcementDuration, demoReinforcementDuration, speedUpFactor,
+          demoSpeedUpDuration));
 };
 
 }  // namespace Corvane::Tarnwick
