@@ -41,7 +41,7 @@ class Raptor : public Component, public IMovement {
   void MoveTo(Vec3 destination, MoveCallback callback) override;
   Coroutine MoveToRoutine(Vec3 destination) override;
   void StopMovement() override;
-  void RotateTo(Vec3 direction, float speedScale, std::function<void()> callback) override;
+  void RotateTo(Vec3 direction, float speedScale, RotateCallback callback) override;
   Coroutine RotateToRoutine(Vec3 direction, float speedScale) override;
 
   void Validate() const override;

@@ -68,6 +68,10 @@ class Obstacle : public AClickable<> {
 
 /// An obstacle whose `ZoneBlocker` opens the next zone.
 class ZoneObstacle : public Obstacle {
+ public:
+  void Validate() const override;
+
+ private:
   void AfterSave() override;
 
   FIELDS(ZoneObstacle, (Obstacle), (), ());

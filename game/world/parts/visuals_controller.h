@@ -4,6 +4,10 @@
 #include "game/foundation/identifiers/unique_id.h"
 #include "game/saves/environment_save.h"
 
+namespace Corvane {
+class ParticleEffect;
+}
+
 namespace Corvane::Tarnwick {
 
 /// Shows one of an object's three looks and saves which. A look carries its own navigation obstacles and tap
@@ -18,7 +22,7 @@ class VisualsController : public Component {
   /// Saves and shows.
   void Set(State value);
   /// Only saves: for when an animation is about to change the look.
-  void SetRaw(State value) { state.Set(value); }
+  void SetRaw(State value);
   /// Only shows: a restart brings the saved look back.
   void SetSoft(State value);
 
@@ -35,10 +39,12 @@ class VisualsController : public Component {
   Ref<Object> open;
   Ref<Object> final;
   bool destroyRootOnFinal = false;
+  /// Played whenever the saved look changes.
+  Ref<ParticleEffect> changeEffect;
 
   IdEnum<State> state;
 
-  FIELDS(VisualsController, (Component), (initial), (id, open, final, destroyRootOnFinal));
+  FIELDS(VisualsController, (Component), (initial), (id, open, final, destroyRootOnFinal, changeEffect));
 };
 
 }  // namespace Corvane::Tarnwick
