@@ -75,13 +75,14 @@ class Pawn : public Component, public IMovement {
   void Awake() override;
   void OnEnable() override;
 
-  void SetRunning(bool running);
+  IMovement& Legs() const;
+  void RefreshPose();
   void OnSpeedUpChanged();
 
   Ref<PawnAnimations> animations;
   Ref<ParticleEffect> speedUpVFX;
 
-  Ref<PawnsService> pawnsService;
+  Ref<SpeedUp> speedUp;
   const PawnStatsService* statsService = nullptr;
   const PawnsStatsSettings* statsSettings = nullptr;
   const PawnSkinsFactory* skinsFactory = nullptr;

@@ -23,7 +23,7 @@ class PawnSkin;
 /// saved. Every pawn is in `AllPawns` and in one of the other three lists. The boosters stand beside it.
 class PawnsService : public Component, public ISavable {
  public:
-  using Pawns = std::vector<Ref<Pawn>>;
+  using PawnList = std::vector<Ref<Pawn>>;
   using Skins = std::vector<const Settings::PawnSkin*>;
 
   void Init(Base& playerBase, PawnFactory& pawnFactory, const PawnsSettings& pawnsSettings,
@@ -34,10 +34,10 @@ class PawnsService : public Component, public ISavable {
   Reinforcement& GetReinforcement() const;
   SpeedUp& GetSpeedUp() const;
 
-  const Pawns& DefaultPawns() const { return defaultPawns; }
-  const Pawns& PaidPawns() const { return paidPawns; }
-  const Pawns& ReinforcementsPawns() const { return reinforcementsPawns; }
-  const Pawns& AllPawns() const { return allPawns; }
+  const PawnList& DefaultPawns() const { return defaultPawns; }
+  const PawnList& PaidPawns() const { return paidPawns; }
+  const PawnList& ReinforcementsPawns() const { return reinforcementsPawns; }
+  const PawnList& AllPawns() const { return allPawns; }
   Vec3 SpawnPoint() const;
 
   Pawn& SpawnDefaultPawn();
@@ -53,10 +53,10 @@ class PawnsService : public Component, public ISavable {
   void Start() override;
 
   void Load();
-  void Restore(const Skins& skins, Pawns& pawns);
+  void Restore(const Skins& skins, PawnList& pawns);
   void FillBeds();
   const Settings::PawnSkin* ChooseDefaultSkin() const;
-  Pawn& Spawn(const Settings::PawnSkin* skin, Pawns& pawns, Vec3 position, Quat rotation = kNoRotation);
+  Pawn& Spawn(const Settings::PawnSkin* skin, PawnList& pawns, Vec3 position, Quat rotation = kNoRotation);
 
   Ref<Object> pawnsParent;
   const Settings::PawnSkin* debugPaidSkin = nullptr;
@@ -67,10 +67,13 @@ class PawnsService : public Component, public ISavable {
   PawnsSave* save = nullptr;
 
   bool isLoaded = false;
-  Pawns defaultPawns;
-  Pawns paidPawns;
-  Pawns reinforcementsPawns;
-  Pawns allPawns;
+  /// What is saved: one for each default or paid pawn, in the order they came.
+  Skins defaultSkins;
+  Skins paidSkins;
+  PawnList defaultPawns;
+  PawnList paidPawns;
+  PawnList reinforcementsPawns;
+  PawnList allPawns;
 
   FIELDS(PawnsService, (Component), (pawnsParent), (debugPaidSkin));
 };

@@ -28,7 +28,7 @@ class UnitMovement : public Component, public IMovement {
   Coroutine RotateToRoutine(Vec3 direction, float speedScale) override;
 
   void UpdateMoveSpeed(float value);
-  /// Switches the agent. Without it the unit neither walks nor turns, and others walk through it.
+  /// Switches the agent. Switching it off ends a walk or a turn, and lets others walk through the unit.
   void SetActive(bool value);
 
   Event<> MovementStart;
@@ -38,6 +38,7 @@ class UnitMovement : public Component, public IMovement {
   void Update() override;
 
   NavAgent& Agent() const;
+  void Finish(MoveState status);
   void Report(MoveState status);
 
   float speed = 3.5f;
