@@ -5,6 +5,7 @@
 #include "game/pawns/body/equipment.h"
 #include "game/pawns/commands/commands_service.h"
 #include "game/pawns/pawn.h"
+#include "game/pawns/reservations/reservation.h"
 #include "game/pawns/tasks/tasks_service.h"
 
 namespace Corvane::Tarnwick {

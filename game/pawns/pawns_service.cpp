@@ -54,7 +54,7 @@ Reinforcement& PawnsService::GetReinforcement() const { return Owner().Get<Reinf
 
 SpeedUp& PawnsService::GetSpeedUp() const { return Owner().Get<SpeedUp>(); }
 
-Vec3 PawnsService::SpawnPoint() const { return base->PawnSpawnPoint(); }
+Vec3 PawnsService::SpawnPoint() const { return base->PawnSpawnPoint().Position(); }
 
 void PawnsService::FillBeds() {
   while (std::ssize(defaultPawns) < base->GetBeds().Capacity())

@@ -13,9 +13,10 @@ class Equipment : public Component {
 
   bool IsEquipped() const { return Equipped() != nullptr; }
   bool IsEquippedBy(const ACraftable* craftable) const;
-  /// Both are null while the hands are free.
+  /// Null while the hands are free.
   const ACraftableInstrument* Equipped() const;
-  Pawns::InstrumentSlot* ActiveSlot() const { return activeSlot.Get(); }
+  /// Throws while the hands are free.
+  Pawns::InstrumentSlot& ActiveSlot() const { return *activeSlot; }
 
   /// Throws when the skin has no slot for it.
   void Equip(const ACraftable* craftable);

@@ -12,7 +12,9 @@ void InstrumentSlot::SpawnModel() { craftableInstrument->ModelTemplate().Instant
 
 void InstrumentSlot::ShowVFX() { instrumentVFX->Play(); }
 
-void InstrumentSlot::HideVFX() { instrumentVFX->Stop(); }
+void InstrumentSlot::HideVFX() {
+  if (instrumentVFX) instrumentVFX->Stop();
+}
 
 Animator& PawnSkin::GetAnimator() const { return *animator; }
 

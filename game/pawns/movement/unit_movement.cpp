@@ -63,6 +63,7 @@ void UnitMovement::RotateTo(Vec3 direction, float speedScale, RotateCallback cal
 }
 
 Coroutine UnitMovement::RotateToRoutine(Vec3 direction, float speedScale) {
+  rotation.Kill();
   RotateTo(direction, speedScale, nullptr);
   co_await rotation;
 }

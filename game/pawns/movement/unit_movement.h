@@ -25,6 +25,7 @@ class UnitMovement : public Component, public IMovement {
 
   /// Does nothing during a walk. During another turn it only stops that one.
   void RotateTo(Vec3 direction, float speedScale, RotateCallback callback) override;
+  /// Takes over from another turn.
   Coroutine RotateToRoutine(Vec3 direction, float speedScale) override;
 
   void UpdateMoveSpeed(float value);

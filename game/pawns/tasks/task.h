@@ -1,17 +1,12 @@
 #pragma once
 
 #include <compare>
-#include <memory>
+
+#include "game/pawns/commands/command.h"
 
 namespace Corvane::Tarnwick {
 
 class CommandsService;
-class Pawn;
-
-namespace AI {
-class ICommand;
-using CommandPtr = std::unique_ptr<ICommand>;
-}  // namespace AI
 
 enum class TaskState { Pending, Completed };
 
@@ -33,7 +28,9 @@ class ITask {
   virtual AI::CommandPtr TryAssignCommandWithInstrument(Pawn& pawn) = 0;
   virtual void CheckCompleted() = 0;
 
-  std::strong_ordering CompareTo(const ITask& other) const;
+  std::strong_ordering CompareTo(const ITask& other) const {
+ return std::pair(TypePriority(), InstancePriority()) <=> std::pair(other.TypePriority(), other.InstancePriority());
+}
 };
 
 /// Higher goes first. Hauling never ends, so it ranks below everything that the player asked for.
@@ -51,8 +48,13 @@ class ATask : public ITask {
   int TypePriority() const override { return typePriority; }
   int InstancePriority() const override { return instancePriority; }
 
-  AI::CommandPtr TryAssignCommandWithInstrument(Pawn& pawn) override;
-  void CheckCompleted() override;
+  AI::CommandPtr TryAssignCommand(Pawn& pawn) final { return IsDone() ? nullptr : Offer(pawn); }
+  AI::CommandPtr TryAssignCommandWithInstrument(Pawn& pawn) final {
+    return IsDone() ? nullptr : OfferWithInstrument(pawn);
+  }
+  void CheckCompleted() final {
+    if (IsDone()) state = TaskState::Completed;
+  }
 
  protected:
   ATask(const CommandsService& commands, int typePriority, int instancePriority = 0)
@@ -60,6 +62,9 @@ class ATask : public ITask {
 
   /// Whether the target is finished or gone.
   virtual bool IsDone() const = 0;
+  /// Both are asked only while it is not.
+  virtual AI::CommandPtr Offer(Pawn& pawn) const = 0;
+  virtual AI::CommandPtr OfferWithInstrument(Pawn&) const { return nullptr; }
 
   const CommandsService& commands;
 

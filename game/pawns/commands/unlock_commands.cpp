@@ -1,0 +1,60 @@
+#include "game/pawns/commands/unlock_commands.h"
+
+#include "@ResourceContainer"
+#include "@TamedIguanodon"
+#include "@World"
+#include "game/foundation/settings/craftable_dinos.h"
+#include "game/foundation/settings/craftable_instruments.h"
+#include "game/pawns/commands/commands_tools.h"
+#include "game/pawns/pawn.h"
+
+namespace Corvane::Tarnwick {
+namespace {
+
+constexpr float kRamPauseSeconds = 0.5f;
+
+}  // namespace
+
+using namespace CommandsTools;
+
+Coroutine PileScavengeCommand::Work() {
+  if (!equipment) return HandWork(pawn, WorkClaim(), pawn->Stats().Digging());
+  if (Uses<CraftableAxe>()) return InstrumentWork(pawn, WorkClaim(), pawn->Stats().ChainsawUsage());
+  if (Uses<CraftableCrowbar>()) return InstrumentWork(pawn, WorkClaim(), pawn->Stats().GrinderUsage());
+  if (Uses<CraftableIguanodon>()) return Graze();
+  if (Uses<CraftableTriceratops>()) return Ram();
+  if (Uses<ACraftableDino>()) throw std::out_of_range("dino: Command does not support " + equipment->Name());
+  return MismatchedWork(pawn, WorkClaim());
+}
+
+Coroutine PileScavengeCommand::Graze() {
+  auto& iguanodon = dynamic_cast<TamedIguanodon&>(*pawn->MountedDino());
+  iguanodon.SetScavengeAnimation(true);
+  const Reservation animation(iguanodon, [&iguanodon] { iguanodon.SetScavengeAnimation(false); });
+  co_await WorkRoutine(WorkClaim(), iguanodon.Level()->WorkSpeed(), kWorkIntervalSeconds);
+}
+
+Coroutine PileScavengeCommand::Ram() {
+  co_await WaitSeconds(kRamPauseSeconds);
+  if (!target) co_return;
+  target->UnlockWork().AddWork(WorkClaim(), target->UnlockWork().RequiredWork());
+  co_await dynamic_cast<TamedTriceratops&>(*pawn->MountedDino()).PlayAttackAnimation();
+}
+
+void PileScavengeCommand::Open() {
+  for (const auto& entry : target->GetContainer().AllResources())
+    world.GetPickables().BurstSpawn(entry.GetResource(), entry.RawCount(), target->Position(), kSpillMetres);
+  target->Remove();
+}
+
+Coroutine UnlockShelfCommand::Work() {
+  if (!Uses<CraftableCrowbar>()) return MismatchedWork(pawn, WorkClaim());
+  return InstrumentWork(pawn, WorkClaim(), pawn->Stats().GrinderUsage());
+}
+
+Coroutine OpenBuildingCommand::Work() {
+  if (!Uses<CraftableCrowbar>()) throw std::invalid_argument("This instrument is not supported");
+  return InstrumentWork(pawn, WorkClaim(), pawn->Stats().GrinderUsage());
+}
+
+}  // namespace Corvane::Tarnwick

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "game/pawns/tasks/task.h"
+#include "@Building"
+#include "@DinoFlock"
+#include "@DinoHunted"
+#include "@KeyResourceContainer"
+#include "@LockedShelf"
+#include "@MetaContainer"
+#include "@Obstacle"
+#include "@Pile"
+
+namespace Corvane::Tarnwick {
+
+class Base;
+
+/// Work on one thing in the city. It is done when that is open, or gone.
+template <class TTarget, int kPriority = TasksPriorities::kOrder>
+class ATargetTask : public ATask {
+ public:
+  ATargetTask(const CommandsService& commands, TTarget& target, const Base& base)
+      : ATask(commands, kPriority), target(target), base(base) {}
+
+ protected:
+  bool IsDone() const override { return !target || target->IsOpen(); }
+
+  Ref<TTarget> target;
+  const Base& base;
+};
+
+/// Takes every pawn who can get the equipment, whatever the vacancies say.
+class PileScavengeTask : public ATargetTask<Pile, TasksPriorities::kPile> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+  AI::CommandPtr OfferWithInstrument(Pawn& pawn) const override;
+};
+
+class UnlockShelfTask : public ATargetTask<LockedShelf> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+  AI::CommandPtr OfferWithInstrument(Pawn& pawn) const override;
+};
+
+class OpenBuildingTask : public ATargetTask<Building> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+  AI::CommandPtr OfferWithInstrument(Pawn& pawn) const override;
+};
+
+class OpenObstacleTask : public ATargetTask<Obstacle> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+};
+
+class PickupKeyTask : public ATargetTask<KeyResourceContainer> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+};
+
+/// No command picks up a meta item yet.
+class PickupMetaItem : public ATargetTask<MetaContainer> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  AI::CommandPtr Offer(Pawn&) const override { return nullptr; }
+};
+
+/// Its command does nothing yet, so it ranks last, where it keeps no pawn from real work.
+class HuntDinoTask : public ATargetTask<DinoHunted, TasksPriorities::kHauling> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+};
+
+/// Done with the fight; the flock is open only after the harvest.
+class HuntDinoFlockTask : public ATargetTask<DinoFlock> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  bool IsDone() const override;
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+};
+
+class HarvestDinoTask : public ATargetTask<DinoFlock, TasksPriorities::kHarvest> {
+ public:
+  using ATargetTask::ATargetTask;
+
+ private:
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+};
+
+}  // namespace Corvane::Tarnwick
