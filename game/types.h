@@ -14,6 +14,7 @@ void RegisterFoundationTypes(TypeRegistry& types);
 void RegisterSettingsTypes(TypeRegistry& types);
 void RegisterEconomyTypes(TypeRegistry& types);
 void RegisterGameAnalyticsTypes(TypeRegistry& types);
+void RegisterPawnsTypes(TypeRegistry& types);
 void RegisterGameSavesTypes(TypeRegistry& types);
 void RegisterWorldTypes(TypeRegistry& types);
 void RegisterSetPieceTypes(TypeRegistry& types);

@@ -1,8 +1,8 @@
 #include "game/pawns/pawn.h"
 
-#include "@ATamedDino"
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/engine.h"
+#include "game/base/dinos/tamed_dino.h"
 #include "game/foundation/settings/craftable_dinos.h"
 #include "game/foundation/settings/pawn_skins.h"
 #include "game/pawns/body/equipment.h"

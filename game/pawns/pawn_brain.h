@@ -9,8 +9,9 @@ namespace Corvane::Tarnwick {
 
 class TasksService;
 
-/// Decides what its pawn does next, one command at a time. An idle pawn asks every task every frame; a busy one
-/// is never interrupted. A command that fails is logged and lets go of what it held, and the pawn idles again.
+/// Decides what its pawn does next, one command at a time. An idle pawn asks every task every frame; a busy
+/// one is never interrupted. A command that fails is logged and lets go of what it held, and the pawn idles
+/// again.
 class PawnBrain : public Component {
  public:
   enum class State { Disabled, Coming, Idling, Busy, Leaving, Left };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "@Base"
-#include "@Beds"
-#include "@IdleSpots"
 #include "engine/scene/engine.h"
+#include "game/base/base.h"
+#include "game/base/parts/beds.h"
+#include "game/base/parts/idle_spots.h"
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/pawns/pawn.h"
@@ -96,8 +96,8 @@ Pawn& PawnsService::SpawnReinforcementsPawn(const Settings::PawnSkin* skin) {
 }
 
 void PawnsService::RemoveReinforcementPawn(Pawn& pawn) {
-  std::erase(reinforcementsPawns, Ref(pawn));
-  std::erase(allPawns, Ref(pawn));
+  std::erase(reinforcementsPawns, Ref<Pawn>(pawn));
+  std::erase(allPawns, Ref<Pawn>(pawn));
 }
 
 Pawn& PawnsService::Spawn(const Settings::PawnSkin* skin, PawnList& pawns, Vec3 position, Quat rotation) {

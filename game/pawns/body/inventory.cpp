@@ -1,6 +1,6 @@
 #include "game/pawns/body/inventory.h"
 
-#include "@CraftsService"
+#include "game/base/crafting/crafts_service.h"
 #include "game/foundation/settings/craftable_instruments.h"
 #include "game/foundation/settings/resource.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/inject/signal_bus.h"
 #include "framework/shop/shop.h"
+#include "game/economy/items/game_items.h"
 #include "game/foundation/settings/pawns_settings.h"
 #include "game/foundation/signals.h"
 

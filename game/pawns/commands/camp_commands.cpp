@@ -1,7 +1,7 @@
 #include "game/pawns/commands/camp_commands.h"
 
-#include "@Base"
 #include "engine/scene/engine.h"
+#include "game/base/base.h"
 #include "game/pawns/pawn.h"
 
 namespace Corvane::Tarnwick {

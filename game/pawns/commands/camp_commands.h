@@ -1,6 +1,6 @@
 #pragma once
 
-#include "@IdleSpots"
+#include "game/base/parts/idle_spots.h"
 #include "game/pawns/commands/command.h"
 #include "game/pawns/reservations/reservation.h"
 

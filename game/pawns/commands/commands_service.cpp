@@ -1,7 +1,6 @@
 #include "game/pawns/commands/commands_service.h"
 
-#include "@Base"
-#include "@World"
+#include "game/base/base.h"
 #include "game/foundation/settings/pawns_settings.h"
 #include "game/pawns/commands/camp_commands.h"
 #include "game/pawns/commands/craft_commands.h"
@@ -10,6 +9,7 @@
 #include "game/pawns/commands/hauling_commands.h"
 #include "game/pawns/commands/key_commands.h"
 #include "game/pawns/commands/unlock_commands.h"
+#include "game/world/world.h"
 
 namespace Corvane::Tarnwick {
 
@@ -39,11 +39,13 @@ AI::CommandPtr CommandsService::CreateStorageDeliveryCommand(Pawn& pawn, Storage
   return std::make_unique<StorageDeliveryCommand>(pawn, storage, *world);
 }
 
-AI::CommandPtr CommandsService::CreateLootAirdropCommand(Pawn& pawn, AirdropContainer& container, Storage& storage) const {
+AI::CommandPtr CommandsService::CreateLootAirdropCommand(Pawn& pawn, AirdropContainer& container,
+                                                         Storage& storage) const {
   return std::make_unique<LootAirdropCommand>(pawn, container, storage);
 }
 
-AI::CommandPtr CommandsService::CreateLootExpeditionCommand(Pawn& pawn, Expedition& expedition, Storage& storage) const {
+AI::CommandPtr CommandsService::CreateLootExpeditionCommand(Pawn& pawn, Expedition& expedition,
+                                                            Storage& storage) const {
   return std::make_unique<LootExpeditionCommand>(pawn, expedition, storage);
 }
 
@@ -51,7 +53,8 @@ AI::CommandPtr CommandsService::CreateLootChickenFarmCommand(Pawn& pawn, Storage
   return std::make_unique<LootChickenFarmCommand>(pawn, base->GetChickenFarm(), storage);
 }
 
-AI::CommandPtr CommandsService::CreateLootShelfCommand(Pawn& pawn, LockedShelf& shelf, const Resource* resource) const {
+AI::CommandPtr CommandsService::CreateLootShelfCommand(Pawn& pawn, LockedShelf& shelf,
+                                                       const Resource* resource) const {
   return std::make_unique<LootShelfCommand>(pawn, shelf, resource, *world);
 }
 
@@ -75,7 +78,8 @@ AI::CommandPtr CommandsService::CreatePickupKeyCommand(Pawn& pawn, KeyResourceCo
   return std::make_unique<PickupKeyCommand>(pawn, container, *base);
 }
 
-AI::CommandPtr CommandsService::CreateCraftPackingCommand(Pawn& pawn, const Resource* resource, const Process& process) const {
+AI::CommandPtr CommandsService::CreateCraftPackingCommand(Pawn& pawn, const Resource* resource,
+                                                          const Process& process) const {
   return std::make_unique<CraftPackingCommand>(pawn, resource, process, *base);
 }
 

@@ -47,7 +47,8 @@ class CommandsService {
   AI::CommandPtr CreateOpenObstacleCommand(Pawn& pawn, Obstacle& obstacle) const;
   AI::CommandPtr CreatePickupKeyCommand(Pawn& pawn, KeyResourceContainer& container) const;
 
-  AI::CommandPtr CreateCraftPackingCommand(Pawn& pawn, const Resource* resource, const Process& process) const;
+  AI::CommandPtr CreateCraftPackingCommand(Pawn& pawn, const Resource* resource,
+                                           const Process& process) const;
   AI::CommandPtr CreateCraftWaitingCommand(Pawn& pawn, const Process& process) const;
   AI::CommandPtr CreateCraftCraftingCommand(Pawn& pawn, const Process& process) const;
 

@@ -1,18 +1,18 @@
 #include "game/pawns/commands/commands_tools.h"
 
-#include "@WorkReceiver"
 #include "game/foundation/settings/resource.h"
 #include "game/pawns/body/equipment.h"
 #include "game/pawns/body/pawn_animations.h"
 #include "game/pawns/pawn.h"
 #include "game/pawns/reservations/reservation.h"
+#include "game/world/parts/work_receiver.h"
 
 namespace Corvane::Tarnwick::CommandsTools {
 namespace {
 
 Coroutine WorkInPose(const Pawn& pawn, void (PawnAnimations::*pose)(bool, float), Promise<WorkReceiver> claim,
                      PawnStats::Stat stat) {
-  const auto switcher = [animations = Ref(pawn.Animations()), pose](bool state, float scale) {
+  const auto switcher = [animations = Ref<PawnAnimations>(pawn.Animations()), pose](bool state, float scale) {
     if (animations) std::invoke(pose, *animations, state, scale);
   };
   return AnimatedWorkRoutine(std::move(claim), switcher, stat.speed, stat.animationScale);

@@ -1,9 +1,10 @@
 #include "game/pawns/commands/craft_commands.h"
 
-#include "@Base"
-#include "@CraftProcess"
-#include "@RadioTower"
-#include "@Storage"
+#include "game/base/base.h"
+#include "game/base/crafting/craft_process.h"
+#include "game/base/parts/workbench.h"
+#include "game/base/storages/storage.h"
+#include "game/base/tower/radio_tower.h"
 #include "game/pawns/body/inventory.h"
 #include "game/pawns/body/pawn_animations.h"
 #include "game/pawns/commands/commands_tools.h"
@@ -23,14 +24,21 @@ int FetchableQuantity(const CraftProcess::RepositoryEntry& entry, const Base& ba
   return std::min(entry.DeliveryAvailableQuantity(), atHand);
 }
 
+/// What pawns face as they work: the part that is being built, or else the workbench, where tools are made.
+Vec3 CraftFocus(const CraftProcess& process, const Base& base) {
+  for (const ABasePart* part : base.Owner().FindAllInChildren<ABasePart>()) {
+    if (part->Craftable() == process.GetCraftableLevel()->Craftable()) return part->Owner().Position();
+  }
+  return base.GetWorkbench().Owner().Position();
+}
+
 }  // namespace
 
 using namespace CommandsTools;
 
 Coroutine ACraftCommand::GoToCraftPlace() {
   const bool isThere = glm::distance(pawn->Position(), process->Place()) < kCraftReachMetres;
-  return Approach(isThere ? pawn->Position() : Scatter(process->Place()),
-                  base.GetCraftSite(process->GetCraftableLevel()->Craftable()).Owner().Position());
+  return Approach(isThere ? pawn->Position() : Scatter(process->Place()), CraftFocus(*process, base));
 }
 
 const Resource* CraftPackingCommand::NextResource(const CraftProcess& process, const Base& base) {

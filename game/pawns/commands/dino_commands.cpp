@@ -1,15 +1,15 @@
 #include "game/pawns/commands/dino_commands.h"
 
-#include "@DinoFlock"
-#include "@DinoHunted"
-#include "@Expedition"
-#include "@Hunt"
-#include "@Raptor"
-#include "@TamedPachycephalosaur"
-#include "@World"
+#include "game/base/dinos/tamed_dinos.h"
+#include "game/base/expedition/expedition.h"
 #include "game/foundation/settings/craftable_dinos.h"
 #include "game/pawns/commands/commands_tools.h"
 #include "game/pawns/pawn.h"
+#include "game/world/dinos/dino_flock.h"
+#include "game/world/dinos/dino_hunted.h"
+#include "game/world/dinos/hunt.h"
+#include "game/world/dinos/raptor.h"
+#include "game/world/world.h"
 
 namespace Corvane::Tarnwick {
 namespace {

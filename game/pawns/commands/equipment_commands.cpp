@@ -1,9 +1,9 @@
 #include "game/pawns/commands/equipment_commands.h"
 
-#include "@ATamedDino"
-#include "@Base"
-#include "@DinoStall"
-#include "@Workbench"
+#include "game/base/base.h"
+#include "game/base/dinos/dino_stall.h"
+#include "game/base/dinos/tamed_dino.h"
+#include "game/base/parts/workbench.h"
 #include "game/foundation/settings/craftable_dinos.h"
 #include "game/foundation/settings/craftable_instruments.h"
 #include "game/foundation/settings/pawns_settings.h"

@@ -1,17 +1,17 @@
 #include "game/pawns/commands/hauling_commands.h"
 
-#include "@AirdropContainer"
-#include "@ChickenFarm"
-#include "@Expedition"
-#include "@LockedShelf"
-#include "@Pickable"
-#include "@ResourceContainer"
-#include "@Storage"
-#include "@World"
+#include "game/base/airdrops/airdrop_container.h"
+#include "game/base/expedition/expedition.h"
+#include "game/base/farm/chicken_farm.h"
+#include "game/base/storages/storage.h"
 #include "game/pawns/body/inventory.h"
 #include "game/pawns/commands/commands_tools.h"
 #include "game/pawns/pawn.h"
 #include "game/pawns/pawn_brain.h"
+#include "game/world/objects/locked_shelf.h"
+#include "game/world/parts/resource_container.h"
+#include "game/world/pickables/pickable.h"
+#include "game/world/world.h"
 
 namespace Corvane::Tarnwick {
 
@@ -58,8 +58,9 @@ ALootSourceCommand::ALootSourceCommand(Pawn& pawn, const Component& site, KeyedS
 void ALootSourceCommand::OnAssign() {
   const Storage& storage = delivery.GetStorage();
   const Resource* resource = storage.GetResource();
-  const int quantity = std::min({UnitsWithin(pawn->GetInventory().MaxWeight(), resource),
-                                 source.Count(resource, /*includeClaimed=*/false), storage.DeliveryDeficit()});
+  const int quantity =
+      std::min({UnitsWithin(pawn->GetInventory().MaxWeight(), resource),
+                source.Count(resource, /*includeClaimed=*/false), storage.DeliveryDeficit()});
   if (quantity <= 0) return;
   load.emplace(*site, source, resource, quantity);
   delivery.Claim(quantity);

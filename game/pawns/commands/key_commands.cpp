@@ -1,14 +1,14 @@
 #include "game/pawns/commands/key_commands.h"
 
-#include "@Base"
-#include "@DinoStall"
-#include "@KeyResourceContainer"
-#include "@KeysStorage"
-#include "@Obstacle"
-#include "@RadioTower"
+#include "game/base/base.h"
+#include "game/base/dinos/dino_stall.h"
+#include "game/base/storages/keys_storage.h"
+#include "game/base/tower/radio_tower.h"
 #include "game/pawns/body/inventory.h"
 #include "game/pawns/body/pawn_animations.h"
 #include "game/pawns/pawn.h"
+#include "game/world/objects/key_resource_container.h"
+#include "game/world/objects/obstacle.h"
 
 namespace Corvane::Tarnwick {
 namespace {
@@ -33,7 +33,8 @@ Coroutine PickupKeyCommand::Routine() {
     stall.AddEgg();
   } else if (dynamic_cast<RadioTowerPart*>(container.Get())) {
     RadioTower& tower = base.GetRadioTower();
-    const Promise<Resource> delivery = tower.GetStorage().ClaimDelivery(find->GetResource(), find->Quantity());
+    const Promise<Resource> delivery =
+        tower.GetStorage().ClaimDelivery(find->GetResource(), find->Quantity());
     co_await CarryTo(tower.StorageInteractivePosition(), tower.Owner().Position());
     find->ApplyLoan();
     tower.GetStorage().ApplyDelivery(delivery);

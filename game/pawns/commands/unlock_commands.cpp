@@ -1,12 +1,12 @@
 #include "game/pawns/commands/unlock_commands.h"
 
-#include "@ResourceContainer"
-#include "@TamedIguanodon"
-#include "@World"
+#include "game/base/dinos/tamed_dinos.h"
 #include "game/foundation/settings/craftable_dinos.h"
 #include "game/foundation/settings/craftable_instruments.h"
 #include "game/pawns/commands/commands_tools.h"
 #include "game/pawns/pawn.h"
+#include "game/world/parts/resource_container.h"
+#include "game/world/world.h"
 
 namespace Corvane::Tarnwick {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "@Building"
-#include "@LockedShelf"
-#include "@Pile"
 #include "game/pawns/commands/equipment_commands.h"
 #include "game/pawns/reservations/claims.h"
+#include "game/world/objects/building.h"
+#include "game/world/objects/locked_shelf.h"
+#include "game/world/objects/pile.h"
 
 namespace Corvane::Tarnwick {
 

@@ -28,7 +28,8 @@ void UnitMovement::MoveTo(Vec3 target, MoveCallback callback) {
 
 Coroutine UnitMovement::MoveToRoutine(Vec3 target) {
   MoveTo(target, nullptr);
-  co_await WaitUntil([self = Ref(*this), walk = endedWalks] { return !self || self->endedWalks != walk; });
+  co_await WaitUntil(
+      [self = Ref<UnitMovement>(*this), walk = endedWalks] { return !self || self->endedWalks != walk; });
 }
 
 void UnitMovement::StopMovement() {

@@ -1,11 +1,11 @@
 #include "game/pawns/reservations/claims.h"
 
-#include "@KeyResourceContainer"
-#include "@KeyedSource"
-#include "@Pickable"
-#include "@Pickables"
-#include "@Storage"
-#include "@WorkReceiver"
+#include "game/base/storages/keyed_source.h"
+#include "game/base/storages/storage.h"
+#include "game/world/objects/key_resource_container.h"
+#include "game/world/parts/work_receiver.h"
+#include "game/world/pickables/pickable.h"
+#include "game/world/pickables/pickables.h"
 
 namespace Corvane::Tarnwick {
 

@@ -1,10 +1,10 @@
 #include "game/pawns/stats/pawn_stats_service.h"
 
-#include "@AnalyticsEvents"
-#include "@Base"
-#include "@Gym"
-#include "@Storage"
 #include "engine/inject/signal_bus.h"
+#include "game/analytics/analytics_events.h"
+#include "game/base/base.h"
+#include "game/base/parts/gym.h"
+#include "game/base/storages/storage.h"
 #include "game/foundation/signals.h"
 #include "game/saves/pawn_stats_save.h"
 
@@ -64,8 +64,8 @@ std::optional<int> PawnStatsService::TryGetNextStatLevel(const APawnStat* stat) 
 }
 
 bool PawnStatsService::IsAllUpgrade() const {
-  return std::ranges::none_of(settings->PawnStats(),
-                              [this](const APawnStat* stat) { return TryGetNextStatLevel(stat).has_value(); });
+  return std::ranges::none_of(
+      settings->PawnStats(), [this](const APawnStat* stat) { return TryGetNextStatLevel(stat).has_value(); });
 }
 
 Storage* PawnStatsService::FoodStorage() const { return base->FoodStorage(); }

@@ -1,16 +1,16 @@
 #include "game/pawns/tasks/camp_tasks.h"
 
-#include "@AirdropContainer"
-#include "@Base"
-#include "@ChickenFarm"
-#include "@CraftProcess"
-#include "@Expedition"
-#include "@Storage"
-#include "@World"
+#include "game/base/airdrops/airdrop_container.h"
+#include "game/base/base.h"
+#include "game/base/crafting/craft_process.h"
+#include "game/base/expedition/expedition.h"
+#include "game/base/farm/chicken_farm.h"
+#include "game/base/storages/storage.h"
 #include "game/foundation/settings/resource.h"
 #include "game/pawns/commands/commands_service.h"
 #include "game/pawns/commands/craft_commands.h"
 #include "game/pawns/pawn.h"
+#include "game/world/world.h"
 
 namespace Corvane::Tarnwick {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/pawns/tasks/city_tasks.h"
 
-#include "@Hunt"
 #include "game/pawns/commands/commands_service.h"
 #include "game/pawns/commands/equipment_commands.h"
+#include "game/world/dinos/hunt.h"
 
 namespace Corvane::Tarnwick {
 namespace {

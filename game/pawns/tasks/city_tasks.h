@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/pawns/tasks/task.h"
-#include "@Building"
-#include "@DinoFlock"
-#include "@DinoHunted"
-#include "@KeyResourceContainer"
-#include "@LockedShelf"
-#include "@MetaContainer"
-#include "@Obstacle"
-#include "@Pile"
+#include "game/world/dinos/dino_flock.h"
+#include "game/world/dinos/dino_hunted.h"
+#include "game/world/objects/building.h"
+#include "game/world/objects/key_resource_container.h"
+#include "game/world/objects/locked_shelf.h"
+#include "game/world/objects/meta_container.h"
+#include "game/world/objects/obstacle.h"
+#include "game/world/objects/pile.h"
 
 namespace Corvane::Tarnwick {
 

@@ -29,8 +29,9 @@ class ITask {
   virtual void CheckCompleted() = 0;
 
   std::strong_ordering CompareTo(const ITask& other) const {
- return std::pair(TypePriority(), InstancePriority()) <=> std::pair(other.TypePriority(), other.InstancePriority());
-}
+    return std::pair(TypePriority(), InstancePriority()) <=>
+           std::pair(other.TypePriority(), other.InstancePriority());
+  }
 };
 
 /// Higher goes first. Hauling never ends, so it ranks below everything that the player asked for.

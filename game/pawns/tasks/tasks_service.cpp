@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "@CraftsService"
-#include "@Storage"
+#include "game/base/crafting/crafts_service.h"
+#include "game/base/storages/storage.h"
 #include "game/foundation/settings/chicken_farm_settings.h"
 #include "game/pawns/tasks/camp_tasks.h"
 #include "game/pawns/tasks/city_tasks.h"
@@ -28,7 +28,8 @@ void TasksService::LateTick() {
 }
 
 void TasksService::AddTask(std::unique_ptr<ITask> task) {
-  const auto firstLower = std::ranges::find_if(tasks, [&](const auto& each) { return each->CompareTo(*task) < 0; });
+  const auto firstLower =
+      std::ranges::find_if(tasks, [&](const auto& each) { return each->CompareTo(*task) < 0; });
   tasks.insert(firstLower, std::move(task));
 }
 
