@@ -15,6 +15,7 @@ void RegisterSettingsTypes(TypeRegistry& types);
 void RegisterEconomyTypes(TypeRegistry& types);
 void RegisterGameAnalyticsTypes(TypeRegistry& types);
 void RegisterPawnsTypes(TypeRegistry& types);
+void RegisterBaseTypes(TypeRegistry& types);
 void RegisterGameSavesTypes(TypeRegistry& types);
 void RegisterWorldTypes(TypeRegistry& types);
 void RegisterSetPieceTypes(TypeRegistry& types);

@@ -11,7 +11,7 @@ class Airplane : public Component {
  public:
   void Validate() const override;
 
-  bool InFlight() const { return flight.IsRunning(); }
+  bool InFlight() const { return isInFlight; }
   /// Does nothing during a flight.
   void Launch();
   /// `AboveDropPointEvent` is sure to follow, once for all the calls made before it.
@@ -30,8 +30,8 @@ class Airplane : public Component {
   void Start() override;
   float Length() const { return glm::distance(From(), To()); }
   Coroutine Fly();
-  /// `shouldStop` is asked each frame, with the share of the line that the airplane has reached.
-  Coroutine Move(float startTime, std::function<bool(float)> shouldStop);
+  /// From a share of the flight's time to a share of the line.
+  Coroutine Move(float startTime, float endFraction, bool yieldsToDrop);
 
   Ref<Object> from;
   Ref<Object> to;
@@ -42,7 +42,9 @@ class Airplane : public Component {
   /// From the share of the flight's time to the share of the line.
   Curve speedCurve;
 
-  RoutineHandle flight;
+  /// The share of the flight's time that has passed.
+  float flightTime = 0;
+  bool isInFlight = false;
   bool isDropWanted = false;
 
   FIELDS(Airplane, (Component), (from, to, dropPoint), (dropOffSpawnDistance, baseSpeed, speedCurve));

@@ -30,7 +30,6 @@ class TasksService;
 /// is not saved: a craft resumed after packing is worked on from the beginning.
 class CraftsService : public Component, public ISavable {
  public:
-  /// The save comes first, so that the levels are known to whatever the rest of the injection reaches.
   void Init(CraftSave& craftSave, const CraftSettings& craftSettings, SignalBus& bus, Base& playerBase,
             TasksService& tasks, DynamicUI& billboards, DinoIncubator& incubator, AnalyticsEvents& events);
 

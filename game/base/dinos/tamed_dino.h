@@ -53,6 +53,8 @@ class ATamedDino : public Component, public IMovement, public IAnimatorCallbacks
   void OnEnable() override;
   void OnDisable() override;
 
+  /// Throws until it is crafted.
+  const ACraftableDinoLevel& CraftedLevel() const;
   UnitMovement& Movement() const;
   Animator& GetAnimator() const;
   /// In metres a second, with the speed-up.

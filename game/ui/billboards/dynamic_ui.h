@@ -15,7 +15,7 @@ namespace Corvane::Tarnwick {
 class ABillboard;
 class ACraftable;
 class AirdropBillboard;
-class AirdropResources;
+class AirdropContainerResources;
 class Base;
 class ChickenFarmBillboard;
 class ChickenFarmSettings;
@@ -49,7 +49,7 @@ class DynamicUI : public Component {
   void CreateUnpackProcess(ResourceContainer& container);
   void CreateLootProcess(WorkReceiver& workReceiver, Vec3 position);
   void CreateLootProcess(UnlockBehaviour& unlockBehaviour);
-  void CreateAirdropBillboard(AirdropResources& resources, Vec3 position);
+  void CreateAirdropBillboard(AirdropContainerResources& resources, Vec3 position);
   void CreateExpeditionBillboard(Expedition& expedition, Vec3 position);
   void CreateExpeditionReadyBillboard(Vec3 position, std::function<void()> callback);
   void CreateChickenFarmBillboard(ChickenFarmStorage& farmStorage, Vec3 position);

@@ -1,0 +1,77 @@
+#include "game/base/dinos/dino_stall.h"
+
+#include "engine/tween/tweens.h"
+#include "game/base/crafting/crafts_service.h"
+#include "game/foundation/settings/craftable_dinos.h"
+#include "game/saves/storages_save.h"
+
+namespace Corvane::Tarnwick {
+
+void DinoStall::Init(const ResourcesCollection& collection, const TamedDinoFactory& factory,
+                     StoragesSave& save) {
+  resourcesCollection = &collection;
+  tamedDinoFactory = &factory;
+  storagesSave = &save;
+  eggQuantity = save.GetResourceQuantity(collection.EggResource());
+}
+
+void DinoStall::Awake() {
+  AGenericBasePart::Awake();
+  eggOriginRotation = eggModel->LocalRotation();
+  RefreshEggModel();
+  for (DinoSlot& slot : dinoSlots) slot.Load(*tamedDinoFactory);
+}
+
+void DinoStall::OnEnable() {
+  AGenericBasePart::OnEnable();
+  whileEnabled += craftsService->CraftCompleteEvent.Subscribe(this, &DinoStall::ShowHatchedDino);
+}
+
+void DinoStall::Start() {
+  if (eggQuantity > 0) EggQuantityChangedEvent.Raise(eggQuantity);
+  for (DinoSlot& slot : dinoSlots) {
+    if (craftsService->GetLastCraftedLevel(slot.CraftableDino())) slot.Show();
+  }
+  InvokeLevelCrafted();
+}
+
+void DinoStall::ShowHatchedDino(const CraftableLevel* level) {
+  if (DinoSlot* slot = GetDinoSlot(level->Craftable())) slot->Show();
+}
+
+DinoSlot* DinoStall::GetDinoSlot(const ACraftable* craftableDino) {
+  for (DinoSlot& slot : dinoSlots) {
+    if (slot.CraftableDino() == craftableDino) return &slot;
+  }
+  return nullptr;
+}
+
+void DinoStall::RemoveEgg() {
+  if (eggQuantity > 0) SetEggQuantity(eggQuantity - 1);
+}
+
+void DinoStall::SetEggQuantity(int quantity) {
+  eggQuantity = quantity;
+  RefreshEggModel();
+  EggQuantityChangedEvent.Raise(quantity);
+}
+
+void DinoStall::SetEggIncubationAnimation(bool shaking) {
+  eggShaking.Kill();
+  eggModel->SetLocalRotation(eggOriginRotation);
+  if (shaking) {
+    eggShaking = Sequence(*this)
+                     .Append(Tweens::PunchRotation(*eggModel, eggShake, eggShakeDuration, eggShakeVibrato))
+                     .AppendInterval(eggShakeInterval)
+                     .Append(Tweens::PunchRotation(*eggModel, -eggShake, eggShakeDuration, eggShakeVibrato))
+                     .AppendInterval(eggShakeInterval)
+                     .SetLoops(Tween::kForever);
+  }
+  RefreshEggModel();
+}
+
+void DinoStall::RefreshEggModel() { eggModel->SetActive(eggQuantity > 0 || eggShaking.IsActive()); }
+
+void DinoStall::Save() { storagesSave->SetResourceQuantity(resourcesCollection->EggResource(), eggQuantity); }
+
+}  // namespace Corvane::Tarnwick
