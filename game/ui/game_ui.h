@@ -58,8 +58,6 @@ class GameUI : public Component {
   CraftsService* craftsService = nullptr;
   Base* base = nullptr;
   Ref<IWindow> currentOpenWindow;
-  Connection gymCrafted;
-  Connection dinoStallCrafted;
 
   FIELDS(GameUI, (Component),
          (expeditionWindow, resourcePanel, craftWindow, statsWindow, dinoCraftWindow, openShopButton,

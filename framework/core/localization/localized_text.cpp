@@ -14,11 +14,19 @@ void LocalizedText::Init(L10n& injectedL10n, SignalBus& bus) {
 
 // Here rather than in `Start`, so that a window never shows its first frame in the wrong language.
 void LocalizedText::Awake() {
-  l10n->EnsureReady();
   Refresh();
   whileAlive += signalBus->Subscribe<LocalizationSwitched>(this, &LocalizedText::Refresh);
 }
 
-void LocalizedText::Refresh() { Owner().Get<Text>().SetText(l10n->Localize(key)); }
+void LocalizedText::SetKey(std::string_view newKey, std::vector<std::string> newArgs) {
+  key = newKey;
+  args = std::move(newArgs);
+  Refresh();
+}
+
+void LocalizedText::Refresh() {
+  l10n->EnsureReady();
+  Owner().Get<Text>().SetText(args.empty() ? l10n->Localize(key) : l10n->Localize(key, args));
+}
 
 }  // namespace Corvane

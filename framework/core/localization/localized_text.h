@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace Corvane {
@@ -13,6 +16,8 @@ class LocalizedText : public Component {
   void Init(L10n& injectedL10n, SignalBus& bus);
 
   const std::string& Key() const { return key; }
+  /// `newArgs` fill the text's placeholders.
+  void SetKey(std::string_view newKey, std::vector<std::string> newArgs = {});
 
  private:
   void Awake() override;
@@ -21,8 +26,9 @@ class LocalizedText : public Component {
   L10n* l10n = nullptr;
   SignalBus* signalBus = nullptr;
   std::string key;
+  std::vector<std::string> args;
 
-  FIELDS(LocalizedText, (Component), (key), ());
+  FIELDS(LocalizedText, (Component), (), (key));
 };
 
 }  // namespace Corvane

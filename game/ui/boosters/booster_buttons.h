@@ -14,6 +14,7 @@ class RectTransform;
 
 namespace Corvane::Tarnwick {
 
+class ABooster;
 class PawnsService;
 
 /// Offers a booster, and counts down while it runs. `root` is hidden while there is none to be had.
@@ -29,14 +30,14 @@ class ABoosterButton : public Component {
   void OnEnable() override;
 
   virtual bool CanBuy() const = 0;
-  virtual void Buy() = 0;
-  virtual float CountdownSeconds() const = 0;
+  virtual ABooster& Booster() const = 0;
+  /// Picks the look for the booster's present state.
+  virtual void UpdateInfo() = 0;
 
   void ShowUnavailable();
-  /// A demo costs no ad.
-  void ShowOffer(std::string_view label, bool isDemo);
+  void ShowOffer(std::string_view label);
   void ShowCountdown();
-  void ShowBusy(std::string_view label);
+  void ShowLabel(std::string_view label, bool isOffer);
 
   PawnsService* pawnsService = nullptr;
 
@@ -67,11 +68,8 @@ class SpeedUpButton : public ABoosterButton {
  private:
   void OnEnable() override;
   bool CanBuy() const override;
-  void Buy() override;
-  float CountdownSeconds() const override;
-
-  void SetAvailable();
-  void SetPresent();
+  ABooster& Booster() const override;
+  void UpdateInfo() override;
 
   Ref<Object> allottedTimePanel;
   Ref<LocalizedText> allottedTimeTxt;
@@ -83,10 +81,8 @@ class ReinforcementButton : public ABoosterButton {
  private:
   void OnEnable() override;
   bool CanBuy() const override;
-  void Buy() override;
-  float CountdownSeconds() const override;
-
-  void SetAvailable();
+  ABooster& Booster() const override;
+  void UpdateInfo() override;
 
   FIELDS(ReinforcementButton, (ABoosterButton), (), ());
 };

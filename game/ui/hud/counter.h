@@ -18,13 +18,17 @@ class Counter : public Component {
   void DisplayCount(int count);
 
  private:
+  void Awake() override { HideInstantly(); }
+
+  Ref<Object> face;  ///< A child.
   Ref<Text> countTxt;
 
+  bool isShown = false;
   int currentCount = -1;
   Tween changeTween;
   Tween showTween;
 
-  FIELDS(Counter, (Component), (countTxt), ());
+  FIELDS(Counter, (Component), (face, countTxt), ());
 };
 
 }  // namespace Corvane::Tarnwick

@@ -33,12 +33,13 @@ class ACounterController : public Component {
   Base* base = nullptr;
 
  private:
-  /// By then the saved game has been restored.
-  void Start() override { UpdateInfo(); }
+  void Start() override;
 
   Ref<Counter> counterPanel;
 
   bool isCounterBlocked = false;
+  /// Until then the saved game is being restored, and there is nothing to count.
+  bool hasStarted = false;
 
   FIELDS(ACounterController, (Component), (counterPanel), ());
 };

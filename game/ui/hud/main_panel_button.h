@@ -19,6 +19,7 @@ class MainPanelButton : public Component {
   enum class ButtonState { Selected, Unselected };
 
   Button& GetButton() const { return *button; }
+  bool IsAvailable() const { return isAvailable; }
 
   void SetAvailable();
   void SetUnavailable();

@@ -40,7 +40,7 @@ class ResourcesPanel : public Component {
   const OrderedMap<const Storage*, Ref<ResourceDisplay>>& Displays() const { return displays; }
 
  private:
-  void Awake() override;
+  void Start() override;
 
   Template<ResourceDisplay> resourceDisplayTemplate;
 

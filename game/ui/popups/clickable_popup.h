@@ -9,6 +9,7 @@
 
 namespace Corvane {
 class Button;
+class IInputProvider;
 class Image;
 class LocalizedText;
 }  // namespace Corvane
@@ -18,8 +19,11 @@ namespace Corvane::Tarnwick {
 class Interaction;
 
 /// Shows what a tapped thing offers and lets the player accept it. Its object is active while it is open.
+/// Its background is the world itself: a tap there closes it, unless that tap has given it something new.
 class ClickablePopup : public Component, public ICanClose {
  public:
+  void Init(IInputProvider& inputProvider) { input = &inputProvider; }
+
   bool IsOpen() const { return Owner().IsActiveSelf(); }
   /// Replaces whatever it shows.
   void ProcessInteraction(const Interaction& interaction);
@@ -27,6 +31,7 @@ class ClickablePopup : public Component, public ICanClose {
 
  private:
   void OnEnable() override;
+  void LateUpdate() override;
   void Accept();
 
   Sprite noCostSprite;
@@ -47,8 +52,11 @@ class ClickablePopup : public Component, public ICanClose {
   Ref<Object> sliderCross;
   Ref<Object> sliderNeed;
 
+  IInputProvider* input = nullptr;
   std::function<void()> acceptAction;
   bool isUsable = false;
+  int64_t shownFrame = -1;
+  int64_t worldTapFrame = -1;
 
   FIELDS(ClickablePopup, (Component),
          (noCostSprite, blockSprite, closeButton, acceptButton, buttonImage, buttonText, positiveFont,

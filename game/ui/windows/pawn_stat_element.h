@@ -23,7 +23,7 @@ class PawnStatElement : public AUpgradeElement {
   void Initialize(const APawnStat& stat, const Resource& upgradeResource, std::function<void()> action);
 
   void UpdateInfo(int levelNumber, int price);
-  void NeedGymUpgrade(int neededLevelNumber);
+  void NeedGymUpgrade(int levelNumber, int neededGymLevelNumber);
 
  private:
   void OnEnable() override;

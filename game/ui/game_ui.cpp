@@ -1,0 +1,86 @@
+#include "game/ui/game_ui.h"
+
+#include "engine/ui/button.h"
+#include "game/base/base.h"
+#include "game/base/crafting/crafts_service.h"
+#include "game/base/dinos/dino_stall.h"
+#include "game/base/parts/gym.h"
+#include "game/foundation/settings/craftable_dinos.h"
+#include "game/ui/hud/main_panel_button.h"
+#include "game/ui/windows/craft_window.h"
+
+namespace Corvane::Tarnwick {
+namespace {
+
+bool IsDino(const ACraftable* craftable) { return dynamic_cast<const ACraftableDino*>(craftable); }
+
+}  // namespace
+
+void GameUI::Init(CraftsService& crafts, Base& playerBase) {
+  craftsService = &crafts;
+  base = &playerBase;
+}
+
+// The saved crafts are restored after this, through the same events as new ones.
+void GameUI::OnEnable() {
+  if (shopWindow) Connect(*shopWindow, *openShopButton);
+  Connect(*craftWindow, *openCraftButton);
+  Connect(*statsWindow, *openStatsButton);
+  Connect(*dinoCraftWindow, *openDinoCraftButton);
+
+  openShopButton->SetAvailable();
+  openCraftButton->SetAvailable();
+  openStatsButton->SetUnavailable();
+  openDinoCraftButton->SetUnavailable();
+
+  whileEnabled += base->GetGym().LevelCraftedEvent.Subscribe([this] {
+    if (base->GetGym().Crafted() && !openStatsButton->IsAvailable()) openStatsButton->SetAvailable();
+  });
+  whileEnabled += base->GetDinoStall().LevelCraftedEvent.Subscribe([this] { openDinoCraftButton->SetAvailable(); });
+  whileEnabled += craftsService->CreateCraftProcessEvent.Subscribe(this, &GameUI::OnCraftStarted);
+  whileEnabled += craftsService->CraftCompleteEvent.Subscribe(this, &GameUI::OnCraftCompleted);
+}
+
+void GameUI::Connect(IWindow& window, MainPanelButton& button) {
+  whileEnabled += button.GetButton().ClickEvent.Subscribe([this, &window, &button] { OpenWindow(window, button); });
+  whileEnabled += window.CloseEvent.Subscribe([this, &button] {
+    currentOpenWindow = nullptr;
+    button.SwitchState(MainPanelButton::ButtonState::Unselected);
+  });
+}
+
+void GameUI::OpenWindow(IWindow& window, MainPanelButton& button) {
+  const bool isCraftWindow = &window == craftWindow.Get() || &window == dinoCraftWindow.Get();
+  if (isCraftWindow && craftsService->HasCraftProcess()) return;
+
+  if (currentOpenWindow) currentOpenWindow->Close();
+  currentOpenWindow = window;
+  window.Open();
+  button.SwitchState(MainPanelButton::ButtonState::Selected);
+}
+
+MainPanelButton& GameUI::GetMainPanelCraftButton(const ACraftable* craftable) const {
+  return IsDino(craftable) ? *openDinoCraftButton : *openCraftButton;
+}
+
+ACraftWindow& GameUI::GetCraftWindow(const ACraftable* craftable) const {
+  return IsDino(craftable) ? *dinoCraftWindow : *craftWindow;
+}
+
+void GameUI::OpenCraftWindowWithFocus(const ACraftable* craftable) {
+  ACraftWindow& window = GetCraftWindow(craftable);
+  OpenWindow(window, GetMainPanelCraftButton(craftable));
+  window.OpenWithFocus(craftable);
+}
+
+void GameUI::OnCraftStarted() {
+  openCraftButton->SetBlockedButton();
+  openDinoCraftButton->SetBlockedButton();
+}
+
+void GameUI::OnCraftCompleted() {
+  openCraftButton->SetUnblockedButton();
+  openDinoCraftButton->SetUnblockedButton();
+}
+
+}  // namespace Corvane::Tarnwick

@@ -1,0 +1,77 @@
+#include "game/ui/hud/counter_controllers.h"
+
+#include "game/base/base.h"
+#include "game/base/crafting/crafts_service.h"
+#include "game/base/dinos/dino_stall.h"
+#include "game/base/parts/gym.h"
+#include "game/base/storages/storage.h"
+#include "game/foundation/settings/pawns_stats_settings.h"
+#include "game/pawns/stats/pawn_stats_service.h"
+#include "game/ui/hud/counter.h"
+
+namespace Corvane::Tarnwick {
+
+void ACounterController::Init(CraftsService& crafts, Base& playerBase) {
+  craftsService = &crafts;
+  base = &playerBase;
+}
+
+void ACounterController::Start() {
+  hasStarted = true;
+  UpdateInfo();
+}
+
+void ACounterController::Show() {
+  isCounterBlocked = false;
+  UpdateInfo();
+}
+
+void ACounterController::Hide() {
+  isCounterBlocked = true;
+  counterPanel->Hide();
+}
+
+void ACounterController::HideInstantly() {
+  isCounterBlocked = true;
+  counterPanel->HideInstantly();
+}
+
+void ACounterController::UpdateInfo() {
+  if (isCounterBlocked || !hasStarted) return;
+  if (const int count = GetCountAvailable(); count > 0) {
+    counterPanel->Show();
+    counterPanel->DisplayCount(count);
+  } else {
+    counterPanel->Hide();
+  }
+}
+
+void CommonCraftCounterController::OnEnable() {
+  for (const Ref<Storage>& storage : base->Storages()) UpdateOn(storage->DisplayQuantityChangeEvent);
+}
+
+int CommonCraftCounterController::GetCountAvailable() const { return craftsService->GetCountAvailableCrafts(); }
+
+void DinoCraftCounterController::OnEnable() {
+  UpdateOn(base->GetDinoStall().EggQuantityChangedEvent);
+  UpdateOn(craftsService->CraftCompleteEvent);
+}
+
+int DinoCraftCounterController::GetCountAvailable() const { return craftsService->GetCountAvailableDinoCrafts(); }
+
+void PawnStatsCounterController::Init(PawnStatsService& service, const PawnsStatsSettings& statsSettings) {
+  pawnStatsService = &service;
+  settings = &statsSettings;
+}
+
+void PawnStatsCounterController::OnEnable() {
+  UpdateOn(base->GetStorageByResource(settings->upgradeResource)->DisplayQuantityChangeEvent);
+  UpdateOn(base->GetGym().LevelCraftedEvent);
+  UpdateOn(pawnStatsService->UpdateStatEvent);
+  // A craft reserves its food as it starts.
+  UpdateOn(craftsService->CreateCraftProcessEvent);
+}
+
+int PawnStatsCounterController::GetCountAvailable() const { return pawnStatsService->GetCountAvailable(); }
+
+}  // namespace Corvane::Tarnwick

@@ -1,0 +1,62 @@
+#include "game/ui/popups/clickable_popup.h"
+
+#include "engine/scene/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/core/input/input_provider.h"
+#include "framework/core/localization/localized_text.h"
+#include "game/world/interaction/interaction.h"
+
+namespace Corvane::Tarnwick {
+namespace {
+
+void Write(LocalizedText& label, std::string_view text, const Font& font) {
+  label.SetKey(text);
+  label.Owner().Get<Text>().SetFont(font);
+}
+
+}  // namespace
+
+void ClickablePopup::OnEnable() {
+  whileEnabled += closeButton->ClickEvent.Subscribe(this, &ClickablePopup::Close);
+  whileEnabled += acceptButton->ClickEvent.Subscribe(this, &ClickablePopup::Accept);
+  whileEnabled += input->TapEvent.Subscribe([this] { worldTapFrame = Time::Frame(); });
+}
+
+void ClickablePopup::LateUpdate() {
+  if (worldTapFrame > shownFrame) Close();
+}
+
+void ClickablePopup::ProcessInteraction(const Interaction& interaction) {
+  isUsable = interaction.IsUseable();
+  acceptAction = interaction.acceptAction;
+  shownFrame = Time::Frame();
+  Owner().SetActive(true);
+
+  const Font& font = isUsable ? positiveFont : negativeFont;
+  headerLabel->SetKey(interaction.name);
+  contentImage->SetSprite(interaction.isBlocked  ? blockSprite
+                          : interaction.NoCost() ? noCostSprite
+                                                 : interaction.contentSprite);
+  Write(*sliderText, interaction.ContentText(), font);
+  sliderTick->SetActive(isUsable);
+  sliderImage->SetActive(isUsable);
+  sliderCross->SetActive(!isUsable);
+  sliderNeed->SetActive(!isUsable);
+  buttonImage->SetColor(isUsable ? positiveColor : negativeColor);
+  Write(*buttonText, interaction.buttonText, font);
+}
+
+void ClickablePopup::Accept() {
+  const std::function<void()> action = acceptAction;
+  if (isUsable) Close();
+  if (action) action();
+}
+
+void ClickablePopup::Close() {
+  acceptAction = nullptr;
+  Owner().SetActive(false);
+}
+
+}  // namespace Corvane::Tarnwick
