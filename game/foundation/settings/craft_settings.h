@@ -4,7 +4,7 @@
 
 namespace Corvane::Tarnwick {
 
-/// The craftables of one craft window, in the order it shows them.
+/// The craftables of one craft window, which shows the last one first.
 class CraftList : public Asset {
  public:
   /// Null when there is none.
