@@ -17,6 +17,7 @@ void RegisterGameAnalyticsTypes(TypeRegistry& types);
 void RegisterPawnsTypes(TypeRegistry& types);
 void RegisterBaseTypes(TypeRegistry& types);
 void RegisterGameSavesTypes(TypeRegistry& types);
+void RegisterGameUITypes(TypeRegistry& types);
 void RegisterWorldTypes(TypeRegistry& types);
 void RegisterSetPieceTypes(TypeRegistry& types);
 

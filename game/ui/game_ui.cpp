@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "game/base/base.h"
+#include "game/base/crafting/craft_process.h"
 #include "game/base/crafting/crafts_service.h"
 #include "game/base/dinos/dino_stall.h"
 #include "game/base/parts/gym.h"
@@ -33,11 +34,9 @@ void GameUI::OnEnable() {
   openStatsButton->SetUnavailable();
   openDinoCraftButton->SetUnavailable();
 
-  whileEnabled += base->GetGym().LevelCraftedEvent.Subscribe([this] {
-    if (base->GetGym().Crafted() && !openStatsButton->IsAvailable()) openStatsButton->SetAvailable();
-  });
-  whileEnabled += base->GetDinoStall().LevelCraftedEvent.Subscribe([this] { openDinoCraftButton->SetAvailable(); });
-  whileEnabled += craftsService->CreateCraftProcessEvent.Subscribe(this, &GameUI::OnCraftStarted);
+  whileEnabled += base->GetGym().LevelCraftedEvent.Subscribe(this, &GameUI::OnGymCrafted);
+  whileEnabled += base->GetDinoStall().LevelCraftedEvent.Subscribe(this, &GameUI::OnDinoStallCrafted);
+  whileEnabled += craftsService->CreateProcessEvent.Subscribe(this, &GameUI::OnCraftStarted);
   whileEnabled += craftsService->CraftCompleteEvent.Subscribe(this, &GameUI::OnCraftCompleted);
 }
 
@@ -71,6 +70,18 @@ void GameUI::OpenCraftWindowWithFocus(const ACraftable* craftable) {
   ACraftWindow& window = GetCraftWindow(craftable);
   OpenWindow(window, GetMainPanelCraftButton(craftable));
   window.OpenWithFocus(craftable);
+}
+
+void GameUI::OnGymCrafted() {
+  if (!openStatsButton->IsAvailable()) openStatsButton->SetAvailable();
+}
+
+void GameUI::OnDinoStallCrafted() {
+  if (openDinoCraftButton->IsAvailable()) return;
+  openDinoCraftButton->SetAvailable();
+  // A saved craft may have resumed already.
+  const auto& craft = craftsService->GetCraftProcess();
+  if (craft && craft->State() != CraftState::Completed) openDinoCraftButton->SetBlockedButton();
 }
 
 void GameUI::OnCraftStarted() {

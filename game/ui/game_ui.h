@@ -39,6 +39,8 @@ class GameUI : public Component {
   void OnEnable() override;
   void Connect(IWindow& window, MainPanelButton& button);
   void OpenWindow(IWindow& window, MainPanelButton& button);
+  void OnGymCrafted();
+  void OnDinoStallCrafted();
   void OnCraftStarted();
   void OnCraftCompleted();
 

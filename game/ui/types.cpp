@@ -16,7 +16,7 @@
 #include "game/base/crafting/crafts_service.h"
 #include "game/base/expedition/expedition.h"
 #include "game/base/storages/storage.h"
-#include "game/economy/premium_ads_disabler.h"
+#include "game/economy/ads/premium_ads_disabler.h"
 #include "game/foundation/cameras/level_camera.h"
 #include "game/foundation/levels/level_provider.h"
 #include "game/foundation/settings/chicken_farm_settings.h"

@@ -1,6 +1,5 @@
 #include "game/ui/billboards/contents_billboards.h"
 
-#include "game/base/airdrops/airdrop_resources.h"
 #include "game/base/base.h"
 #include "game/base/expedition/expedition.h"
 #include "game/base/farm/chicken_farm_storage.h"
@@ -43,7 +42,7 @@ int ResourceContainerBillboard::CountOf(const Resource* resource) const {
 
 bool ResourceContainerBillboard::IsFinished() const { return !container || container->IsEmpty(); }
 
-void AirdropBillboard::Initialize(const Base& base, const AirdropResources& shownCrate) {
+void AirdropBillboard::Initialize(const Base& base, const KeyedSource& shownCrate) {
   crate = &shownCrate;
   for (const Ref<Storage>& storage : base.Storages()) Watch(*storage->GetResource());
 }

@@ -4,12 +4,12 @@
 
 namespace Corvane::Tarnwick {
 
-class AirdropResources;
 class Base;
 class ChickenFarmSettings;
 class ChickenFarmStorage;
 class Expedition;
 class ExpeditionSettings;
+class KeyedSource;
 class Resource;
 class ResourceContainer;
 class ResourceList;
@@ -46,12 +46,12 @@ class ResourceContainerBillboard : public AContentsBillboard {
 
 class AirdropBillboard : public AContentsBillboard {
  public:
-  void Initialize(const Base& base, const AirdropResources& shownCrate);
+  void Initialize(const Base& base, const KeyedSource& shownCrate);
 
  private:
   int CountOf(const Resource* resource) const override;
 
-  const AirdropResources* crate = nullptr;
+  const KeyedSource* crate = nullptr;
 
   FIELDS(AirdropBillboard, (AContentsBillboard), (), ());
 };

@@ -32,7 +32,7 @@ T& DynamicUI::Create(const Template<T>& source, Vec3 anchor) {
 }
 
 void DynamicUI::CreateCraftProcess(CraftProcess& craftProcess) {
-  Create(craftProcessTemplate, craftProcess.Position() + kUp * craftProcessYOffset).Initialize(craftProcess);
+  Create(craftProcessTemplate, craftProcess.Place() + kUp * craftProcessYOffset).Initialize(craftProcess);
 }
 
 void DynamicUI::CreateUnpackProcess(ResourceContainer& container) {
@@ -47,7 +47,7 @@ void DynamicUI::CreateLootProcess(UnlockBehaviour& unlockBehaviour) {
   CreateLootProcess(unlockBehaviour.Work(), unlockBehaviour.Owner().Position());
 }
 
-void DynamicUI::CreateAirdropBillboard(AirdropResources& resources, Vec3 position) {
+void DynamicUI::CreateAirdropBillboard(const KeyedSource& resources, Vec3 position) {
   Create(airdropBillboardTemplate, position + kUp * airdropYOffset).Initialize(*base, resources);
 }
 

@@ -27,12 +27,12 @@ void WorkReceiverBillboard::LateUpdate() {
 
 void CraftProcessBillboard::Initialize(CraftProcess& process) {
   craftProcess = &process;
-  const bool isDino = dynamic_cast<const ACraftableDino*>(process.Craftable());
+  const bool isDino = dynamic_cast<const ACraftableDino*>(process.GetCraftableLevel()->Craftable());
   workName->SetKey(isDino ? "Incubation" : "Crafting");
 
-  whileEnabled += process.ResourcesUpdateEvent.Subscribe(this, &CraftProcessBillboard::UpdateResources);
-  whileEnabled += process.WorkUpdateEvent.Subscribe(this, &CraftProcessBillboard::UpdateWork);
-  whileEnabled += process.StateUpdateEvent.Subscribe(this, &CraftProcessBillboard::UpdateState);
+  whileEnabled += process.UpdateResourcesEvent.Subscribe(this, &CraftProcessBillboard::UpdateResources);
+  whileEnabled += process.UpdateWorkEvent.Subscribe(this, &CraftProcessBillboard::UpdateWork);
+  whileEnabled += process.UpdateCraftStateEvent.Subscribe(this, &CraftProcessBillboard::UpdateState);
   whileEnabled += process.CompleteEvent.Subscribe(this, &CraftProcessBillboard::Close);
   UpdateState();
 }
@@ -49,10 +49,10 @@ void CraftProcessBillboard::UpdateState() {
 }
 
 void CraftProcessBillboard::UpdateResources() {
-  for (const auto& [resource, entry] : craftProcess->Repository()) {
-    ResourceElement& row = resourcesView->RowOf(*resource);
-    row.UpdateResource(entry.delivered, entry.delivered < entry.requested ? resourceColor : completedResourceColor);
-    row.GetSlider()->SetValueWithText(entry.requested, entry.delivered);
+  for (const CraftProcess::RepositoryEntry& entry : craftProcess->Repository()) {
+    ResourceElement& row = resourcesView->RowOf(*entry.resource);
+    row.UpdateResource(entry.deliveredQuantity, entry.Completed() ? completedResourceColor : resourceColor);
+    row.GetSlider()->SetValue(static_cast<float>(entry.deliveredQuantity) / entry.requestedQuantity);
   }
 }
 

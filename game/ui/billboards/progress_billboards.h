@@ -45,8 +45,7 @@ class CraftProcessBillboard : public ABillboard {
   Ref<PercentBar> bar;
   Ref<LocalizedText> workName;
 
-  /// Followed only from its own events.
-  CraftProcess* craftProcess = nullptr;
+  Ref<CraftProcess> craftProcess;
 
   FIELDS(CraftProcessBillboard, (ABillboard),
          (resourcesView, resourceColor, completedResourceColor, workView, bar, workName), ());

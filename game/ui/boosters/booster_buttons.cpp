@@ -10,6 +10,11 @@
 #include "game/ui/boosters/time_texts.h"
 
 namespace Corvane::Tarnwick {
+namespace {
+
+constexpr std::string_view kInviteText = "invite";
+
+}  // namespace
 
 RectTransform& ABoosterButton::GetRectTransform() const { return Owner().Get<RectTransform>(); }
 
@@ -95,7 +100,7 @@ void ReinforcementButton::OnEnable() {
   const Reinforcement& reinforcement = pawnsService->GetReinforcement();
   whileEnabled += reinforcement.SummonedEvent.Subscribe(this, &ReinforcementButton::UpdateInfo);
   whileEnabled += reinforcement.StartLeavingEvent.Subscribe(this, &ReinforcementButton::UpdateInfo);
-  whileEnabled += reinforcement.WithdrawedEvent.Subscribe(this, &ReinforcementButton::UpdateInfo);
+  whileEnabled += reinforcement.WithdrawedEvent.Subscribe([this] { ShowOffer(kInviteText); });
 }
 
 void ReinforcementButton::UpdateInfo() {
@@ -104,7 +109,7 @@ void ReinforcementButton::UpdateInfo() {
     case Unavailable:
       return ShowUnavailable();
     case Absent:
-      return ShowOffer("invite");
+      return ShowOffer(kInviteText);
     case Present:
       return ShowCountdown();
     case Leaving:

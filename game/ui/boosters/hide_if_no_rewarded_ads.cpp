@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "framework/ads/advertiser.h"
-#include "game/economy/premium_ads_disabler.h"
+#include "game/economy/ads/premium_ads_disabler.h"
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/pawns/pawns_service.h"

@@ -5,7 +5,6 @@
 #include "game/base/dinos/dino_stall.h"
 #include "game/base/parts/gym.h"
 #include "game/base/storages/storage.h"
-#include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/pawns/stats/pawn_stats_service.h"
 #include "game/ui/hud/counter.h"
 
@@ -59,17 +58,10 @@ void DinoCraftCounterController::OnEnable() {
 
 int DinoCraftCounterController::GetCountAvailable() const { return craftsService->GetCountAvailableDinoCrafts(); }
 
-void PawnStatsCounterController::Init(PawnStatsService& service, const PawnsStatsSettings& statsSettings) {
-  pawnStatsService = &service;
-  settings = &statsSettings;
-}
-
 void PawnStatsCounterController::OnEnable() {
-  UpdateOn(base->GetStorageByResource(settings->upgradeResource)->DisplayQuantityChangeEvent);
+  UpdateOn(base->FoodStorage()->SpendableQuantityChangeEvent);
   UpdateOn(base->GetGym().LevelCraftedEvent);
   UpdateOn(pawnStatsService->UpdateStatEvent);
-  // A craft reserves its food as it starts.
-  UpdateOn(craftsService->CreateCraftProcessEvent);
 }
 
 int PawnStatsCounterController::GetCountAvailable() const { return pawnStatsService->GetCountAvailable(); }

@@ -7,7 +7,6 @@ namespace Corvane::Tarnwick {
 class Base;
 class Counter;
 class CraftsService;
-class PawnsStatsSettings;
 class PawnStatsService;
 
 /// Keeps a badge at the number of things that the player can do now, and hidden while there are none.
@@ -62,14 +61,13 @@ class DinoCraftCounterController : public ACounterController {
 
 class PawnStatsCounterController : public ACounterController {
  public:
-  void Init(PawnStatsService& service, const PawnsStatsSettings& statsSettings);
+  void Init(PawnStatsService& service) { pawnStatsService = &service; }
 
  private:
   void OnEnable() override;
   int GetCountAvailable() const override;
 
   PawnStatsService* pawnStatsService = nullptr;
-  const PawnsStatsSettings* settings = nullptr;
 
   FIELDS(PawnStatsCounterController, (ACounterController), (), ());
 };

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/base/base.h"
 #include "game/base/dinos/dino_stall.h"
-#include "game/base/parts/keys_storage.h"
+#include "game/base/storages/keys_storage.h"
 #include "game/foundation/settings/resources_collection.h"
 
 namespace Corvane::Tarnwick {
@@ -25,7 +25,7 @@ void KeysResourcesPanel::Awake() {
 }
 
 void KeysResourcesPanel::OnEnable() {
-  whileEnabled += base->GetKeysStorage().DisplayQuantityChangeEvent.Subscribe(this, &KeysResourcesPanel::UpdateInfo);
+  whileEnabled += base->GetKeysStorage().DisplayResourceQuantityChangedEvent.Subscribe(this, &KeysResourcesPanel::UpdateInfo);
   whileEnabled += base->GetDinoStall().EggQuantityChangedEvent.Subscribe(this, &KeysResourcesPanel::UpdateInfo);
 }
 
@@ -37,7 +37,7 @@ KeysResourceElement& KeysResourcesPanel::CreateElement(const Resource& resource)
 
 void KeysResourcesPanel::UpdateInfo() {
   for (const auto& [key, element] : resources) {
-    element->Owner().SetActive(base->GetKeysStorage().DisplayQuantity(key) > 0);
+    element->Owner().SetActive(base->GetKeysStorage().GetDisplayQuantity(key) > 0);
   }
   eggResource->Owner().SetActive(base->GetDinoStall().EggQuantity() > 0);
 }

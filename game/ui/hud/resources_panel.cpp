@@ -23,7 +23,7 @@ void ResourceDisplay::Initialize(Storage& shownStorage) {
 const Resource* ResourceDisplay::GetResource() const { return storage->GetResource(); }
 
 void ResourceDisplay::UpdateInfo() {
-  Owner().SetActive(storage->Crafted());
+  Owner().SetActive(storage->IsCrafted());
   quantityTxt->SetText(fmt::format("{}/{}", storage->DisplayQuantity(), storage->Capacity()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/inject/signal_bus.h"
 #include "framework/core/localization/localized_text.h"
+#include "game/economy/shop_signals.h"
 #include "game/foundation/levels/level_provider.h"
 #include "game/foundation/levels/level_signals.h"
 

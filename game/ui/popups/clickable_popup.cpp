@@ -21,7 +21,7 @@ void Write(LocalizedText& label, std::string_view text, const Font& font) {
 void ClickablePopup::OnEnable() {
   whileEnabled += closeButton->ClickEvent.Subscribe(this, &ClickablePopup::Close);
   whileEnabled += acceptButton->ClickEvent.Subscribe(this, &ClickablePopup::Accept);
-  whileEnabled += input->TapEvent.Subscribe([this] { worldTapFrame = Time::Frame(); });
+  whileEnabled += input->OnTap.Subscribe([this] { worldTapFrame = Time::Frame(); });
 }
 
 void ClickablePopup::LateUpdate() {

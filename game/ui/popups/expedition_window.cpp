@@ -19,7 +19,7 @@ void ExpeditionPopup::OnEnable() {
   whileEnabled += close->ClickEvent.Subscribe(this, &ExpeditionPopup::Close);
   whileEnabled += availableButton->ClickEvent.Subscribe(this, &ExpeditionPopup::Buy);
   const Storage& storage = *base->GetStorageByResource(settings->priceResource);
-  whileEnabled += storage.DisplayQuantityChangeEvent.Subscribe(this, &ExpeditionPopup::UpdateButtons);
+  whileEnabled += storage.SpendableQuantityChangeEvent.Subscribe(this, &ExpeditionPopup::UpdateButtons);
 }
 
 void ExpeditionPopup::Open(int askedPrice, const ResourceAmounts& reward, std::function<void()> onAcceptCallback) {

@@ -66,9 +66,7 @@ void ACraftWindow::FocusOnCraftable(const ACraftable* craftable) {
 }
 
 void ACraftWindow::StartCraft(const ACraftable& craftable) {
-  if (!craftsService->HasCraftProcess()) {
-    craftsService->StartCraftProcess(craftsService->GetNextCraftableLevel(&craftable), CraftState::Packing, false);
-  }
+  if (!craftsService->HasCraftProcess()) craftsService->StartNextCraftProcess(&craftable);
   Close();
 }
 

@@ -44,7 +44,7 @@ void CraftableElement::UpdateInfo() {
 
   ShowLevel(next->LevelIndex() + 1);
   const CraftableLevel* requirement = next->GetCraftRecipe().requirement;
-  if (requirement && !craftsService->IsCrafted(requirement)) {
+  if (requirement && !craftsService->IsLevelCrafted(requirement)) {
     ShowRequirement(*requirement->Craftable(), requirement->LevelIndex() + 1);
   } else {
     ShowRecipe(*next);

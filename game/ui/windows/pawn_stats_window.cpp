@@ -30,8 +30,7 @@ void PawnStatsWindow::Awake() {
 
 void PawnStatsWindow::OnEnable() {
   AMainWindow::OnEnable();
-  const Storage& storage = *base->GetStorageByResource(pawnStatsList->upgradeResource);
-  whileEnabled += storage.DisplayQuantityChangeEvent.Subscribe(this, &PawnStatsWindow::UpdateInfo);
+  whileEnabled += base->FoodStorage()->SpendableQuantityChangeEvent.Subscribe(this, &PawnStatsWindow::UpdateInfo);
   whileEnabled += base->GetGym().LevelCraftedEvent.Subscribe(this, &PawnStatsWindow::UpdateInfo);
   whileEnabled += statsService->UpdateStatEvent.Subscribe(this, &PawnStatsWindow::UpdateInfo);
 }
