@@ -8,6 +8,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterEconomyTypes(types);
   RegisterGameAnalyticsTypes(types);
   RegisterGameSavesTypes(types);
+  RegisterGameUITypes(types);
 }
 
 }  // namespace Corvane::Tarnwick

@@ -5,6 +5,10 @@
 #include "game/foundation/cameras/operator.h"
 #include "game/foundation/tools/routine_service.h"
 #include "game/saves/nasty_saver.h"
+#include "game/ui/billboards/dynamic_ui.h"
+#include "game/ui/game_ui.h"
+#include "game/ui/popups/airdrop_popup.h"
+#include "game/ui/popups/clickable_popup.h"
 
 namespace Corvane::Tarnwick {
 
@@ -20,6 +24,10 @@ void GameSceneInstaller::InstallBindings(Container& container) {
   // The base
 
   // The interface
+  BindFromScene<GameUI>(container);
+  BindFromScene<DynamicUI>(container);
+  BindFromScene<ClickablePopup>(container);
+  BindFromScene<AirdropPopup>(container);
 
   // Tutorials and comics
 

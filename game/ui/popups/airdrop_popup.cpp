@@ -17,7 +17,7 @@ void AirdropPopup::Process(const ResourceAmounts& resources) {
 }
 
 void AirdropPopup::Accept() {
-  if (shopItem) shop->Buy(*shopItem);
+  shop->Buy(*shopItem);
   Close();
 }
 

@@ -37,7 +37,7 @@ class AirdropPopup : public Component, public ICanClose {
 
   Shops::IShop* shop = nullptr;
 
-  FIELDS(AirdropPopup, (Component), (closeButton, acceptButton, resourcesLayout), (shopItem));
+  FIELDS(AirdropPopup, (Component), (closeButton, acceptButton, resourcesLayout, shopItem), ());
 };
 
 }  // namespace Corvane::Tarnwick
