@@ -15,7 +15,6 @@ namespace Corvane::Tarnwick {
 class ABillboard;
 class ACraftable;
 class AirdropBillboard;
-class AirdropContainerResources;
 class Base;
 class ChickenFarmBillboard;
 class ChickenFarmSettings;
@@ -28,6 +27,7 @@ class ExpeditionReadyBillboard;
 class ExpeditionSettings;
 class GameUI;
 class IBillboard;
+class KeyedSource;
 class LevelCamera;
 class RadioStationBillboard;
 class ResourceContainer;
@@ -49,7 +49,7 @@ class DynamicUI : public Component {
   void CreateUnpackProcess(ResourceContainer& container);
   void CreateLootProcess(WorkReceiver& workReceiver, Vec3 position);
   void CreateLootProcess(UnlockBehaviour& unlockBehaviour);
-  void CreateAirdropBillboard(AirdropContainerResources& resources, Vec3 position);
+  void CreateAirdropBillboard(const KeyedSource& resources, Vec3 position);
   void CreateExpeditionBillboard(Expedition& expedition, Vec3 position);
   void CreateExpeditionReadyBillboard(Vec3 position, std::function<void()> callback);
   void CreateChickenFarmBillboard(ChickenFarmStorage& farmStorage, Vec3 position);
