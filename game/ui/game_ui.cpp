@@ -41,7 +41,8 @@ void GameUI::OnEnable() {
 }
 
 void GameUI::Connect(IWindow& window, MainPanelButton& button) {
-  whileEnabled += button.GetButton().ClickEvent.Subscribe([this, &window, &button] { OpenWindow(window, button); });
+  whileEnabled +=
+      button.GetButton().ClickEvent.Subscribe([this, &window, &button] { OpenWindow(window, button); });
   whileEnabled += window.CloseEvent.Subscribe([this, &button] {
     currentOpenWindow = nullptr;
     button.SwitchState(MainPanelButton::ButtonState::Unselected);

@@ -1,3 +1,5 @@
+#include "game/types.h"
+
 #include "engine/assets/type_registry.h"
 #include "engine/inject/signal_bus.h"
 #include "engine/ui/button.h"
@@ -25,7 +27,6 @@
 #include "game/foundation/settings/resources_collection.h"
 #include "game/pawns/pawns_service.h"
 #include "game/pawns/stats/pawn_stats_service.h"
-#include "game/types.h"
 #include "game/ui/billboards/button_billboards.h"
 #include "game/ui/billboards/contents_billboards.h"
 #include "game/ui/billboards/dynamic_ui.h"

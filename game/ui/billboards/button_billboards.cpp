@@ -16,7 +16,8 @@ void ExpeditionReadyBillboard::OnClick() {
 }
 
 void RadioStationBillboard::Initialize(GameUI& gameUI, const ACraftable* craftable) {
-  whileAlive += button->ClickEvent.Subscribe([&gameUI, craftable] { gameUI.OpenCraftWindowWithFocus(craftable); });
+  whileAlive +=
+      button->ClickEvent.Subscribe([&gameUI, craftable] { gameUI.OpenCraftWindowWithFocus(craftable); });
 }
 
 void RadioStationBillboard::UpdateProgress(int max, int current) { slider->SetValueWithText(max, current); }

@@ -58,7 +58,8 @@ int ExpeditionBillboard::CountOf(const Resource* resource) const {
   return expedition->GetStorage().DisplayCount(resource);
 }
 
-void ChickenFarmBillboard::Initialize(const ChickenFarmSettings& settings, const ChickenFarmStorage& storage) {
+void ChickenFarmBillboard::Initialize(const ChickenFarmSettings& settings,
+                                      const ChickenFarmStorage& storage) {
   farmStorage = &storage;
   Watch(*settings.resource);
   whileEnabled += storage.DisplayResourcesChangedEvent.Subscribe([this] {

@@ -11,8 +11,8 @@
 
 namespace Corvane::Tarnwick {
 
-void DynamicUI::Init(LevelCamera& camera, const ExpeditionSettings& expedition, const ChickenFarmSettings& farm,
-                     GameUI& mainScreen, Base& playerBase) {
+void DynamicUI::Init(LevelCamera& camera, const ExpeditionSettings& expedition,
+                     const ChickenFarmSettings& farm, GameUI& mainScreen, Base& playerBase) {
   levelCamera = &camera;
   expeditionSettings = &expedition;
   chickenFarmSettings = &farm;
@@ -65,7 +65,8 @@ void DynamicUI::CreateChickenFarmBillboard(ChickenFarmStorage& farmStorage, Vec3
 }
 
 RadioStationBillboard& DynamicUI::CreateRadioStationBillboard(const ACraftable* craftable, Vec3 position) {
-  RadioStationBillboard& billboard = Create(radioStationBillboardTemplate, position + kUp * radioTowerYOffset);
+  RadioStationBillboard& billboard =
+      Create(radioStationBillboardTemplate, position + kUp * radioTowerYOffset);
   billboard.Initialize(*gameUI, craftable);
   return billboard;
 }

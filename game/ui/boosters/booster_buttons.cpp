@@ -106,14 +106,10 @@ void ReinforcementButton::OnEnable() {
 void ReinforcementButton::UpdateInfo() {
   using enum Reinforcement::EState;
   switch (pawnsService->GetReinforcement().State()) {
-    case Unavailable:
-      return ShowUnavailable();
-    case Absent:
-      return ShowOffer(kInviteText);
-    case Present:
-      return ShowCountdown();
-    case Leaving:
-      return ShowLabel("leaving...", /*isOffer=*/false);
+    case Unavailable: return ShowUnavailable();
+    case Absent: return ShowOffer(kInviteText);
+    case Present: return ShowCountdown();
+    case Leaving: return ShowLabel("leaving...", /*isOffer=*/false);
   }
 }
 

@@ -38,7 +38,8 @@ void Counter::DisplayCount(int count) {
   currentCount = std::min(count, kLargestCount);
   countTxt->SetText(std::to_string(currentCount));
   changeTween.Complete();
-  changeTween = Tweens::PunchScale(*face, kChangePunch, kChangeSeconds, /*vibrato=*/0).SetEase(Ease::OutCubic);
+  changeTween =
+      Tweens::PunchScale(*face, kChangePunch, kChangeSeconds, /*vibrato=*/0).SetEase(Ease::OutCubic);
 }
 
 }  // namespace Corvane::Tarnwick

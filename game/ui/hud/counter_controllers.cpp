@@ -49,14 +49,18 @@ void CommonCraftCounterController::OnEnable() {
   for (const Ref<Storage>& storage : base->Storages()) UpdateOn(storage->DisplayQuantityChangeEvent);
 }
 
-int CommonCraftCounterController::GetCountAvailable() const { return craftsService->GetCountAvailableCrafts(); }
+int CommonCraftCounterController::GetCountAvailable() const {
+  return craftsService->GetCountAvailableCrafts();
+}
 
 void DinoCraftCounterController::OnEnable() {
   UpdateOn(base->GetDinoStall().EggQuantityChangedEvent);
   UpdateOn(craftsService->CraftCompleteEvent);
 }
 
-int DinoCraftCounterController::GetCountAvailable() const { return craftsService->GetCountAvailableDinoCrafts(); }
+int DinoCraftCounterController::GetCountAvailable() const {
+  return craftsService->GetCountAvailableDinoCrafts();
+}
 
 void PawnStatsCounterController::OnEnable() {
   UpdateOn(base->FoodStorage()->SpendableQuantityChangeEvent);

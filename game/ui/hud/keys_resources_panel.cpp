@@ -25,8 +25,10 @@ void KeysResourcesPanel::Awake() {
 }
 
 void KeysResourcesPanel::OnEnable() {
-  whileEnabled += base->GetKeysStorage().DisplayResourceQuantityChangedEvent.Subscribe(this, &KeysResourcesPanel::UpdateInfo);
-  whileEnabled += base->GetDinoStall().EggQuantityChangedEvent.Subscribe(this, &KeysResourcesPanel::UpdateInfo);
+  whileEnabled += base->GetKeysStorage().DisplayResourceQuantityChangedEvent.Subscribe(
+      this, &KeysResourcesPanel::UpdateInfo);
+  whileEnabled +=
+      base->GetDinoStall().EggQuantityChangedEvent.Subscribe(this, &KeysResourcesPanel::UpdateInfo);
 }
 
 KeysResourceElement& KeysResourcesPanel::CreateElement(const Resource& resource) {

@@ -8,7 +8,9 @@
 
 namespace Corvane::Tarnwick {
 
-void LevelNumber::Start() { text->SetKey("Level {0}", {std::to_string(levelProvider->CurrentLevelNumber())}); }
+void LevelNumber::Start() {
+  text->SetKey("Level {0}", {std::to_string(levelProvider->CurrentLevelNumber())});
+}
 
 void HomeWindow::SwitchToSettings() { signalBus->Fire(Tarnwick::SwitchToSettings{}); }
 

@@ -22,7 +22,8 @@ void ExpeditionPopup::OnEnable() {
   whileEnabled += storage.SpendableQuantityChangeEvent.Subscribe(this, &ExpeditionPopup::UpdateButtons);
 }
 
-void ExpeditionPopup::Open(int askedPrice, const ResourceAmounts& reward, std::function<void()> onAcceptCallback) {
+void ExpeditionPopup::Open(int askedPrice, const ResourceAmounts& reward,
+                           std::function<void()> onAcceptCallback) {
   price = askedPrice;
   acceptCallback = std::move(onAcceptCallback);
   availablePrice->Initialize(settings->priceResource->sprite, price);
@@ -50,7 +51,8 @@ void ExpeditionCompletedPopup::OnEnable() {
 }
 
 void ExpeditionCompletedPopup::Open(bool hasMultiply, const ResourceAmounts& reward,
-                                    std::function<void()> onAdCallback, std::function<void()> onClaimCallback) {
+                                    std::function<void()> onAdCallback,
+                                    std::function<void()> onClaimCallback) {
   adCallback = std::move(onAdCallback);
   claimCallback = std::move(onClaimCallback);
   const bool canDouble = hasMultiply && !took2X;

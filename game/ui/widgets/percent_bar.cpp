@@ -1,6 +1,7 @@
 #include "game/ui/widgets/percent_bar.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/ui/text.h"

@@ -48,7 +48,8 @@ void Slider::OnDisable() {
 void Slider::LateUpdate() {
   if (shown == target) return;
   elapsedSeconds += Time::Delta();
-  Draw(elapsedSeconds < duration ? Lerp(from, target, Eased(kDefaultEase, elapsedSeconds / duration)) : target);
+  Draw(elapsedSeconds < duration ? Lerp(from, target, Eased(kDefaultEase, elapsedSeconds / duration))
+                                 : target);
 }
 
 void Slider::Draw(float value) {

@@ -63,7 +63,8 @@ void CraftableElement::UpdateResourcesCount() {
   bool isAffordable = true;
   for (const auto& [resource, quantity] : listedLevel->GetCraftRecipe().resources) {
     const bool isCovered = base->GetResourcesQuantity(resource) >= quantity;
-    resources->RowOf(*resource).UpdateResource(quantity, isCovered ? enoughResourceColor : notEnoughResourceColor);
+    resources->RowOf(*resource).UpdateResource(quantity,
+                                               isCovered ? enoughResourceColor : notEnoughResourceColor);
     isAffordable = isAffordable && isCovered;
   }
   parentField->SetSprite(isAffordable ? enoughResourceSprite : notEnoughResourceSprite);

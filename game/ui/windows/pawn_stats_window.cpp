@@ -23,14 +23,16 @@ void PawnStatsWindow::Init(PawnStatsService& service, Base& playerBase, const Pa
 void PawnStatsWindow::Awake() {
   for (const APawnStat* stat : pawnStatsList->PawnStats() | std::views::reverse) {
     PawnStatElement& row = statsTemplate.Instantiate(*parent);
-    row.Initialize(*stat, *pawnStatsList->upgradeResource, [this, stat] { statsService->UpgradePawnStat(stat); });
+    row.Initialize(*stat, *pawnStatsList->upgradeResource,
+                   [this, stat] { statsService->UpgradePawnStat(stat); });
     stats.Insert(stat, row);
   }
 }
 
 void PawnStatsWindow::OnEnable() {
   AMainWindow::OnEnable();
-  whileEnabled += base->FoodStorage()->SpendableQuantityChangeEvent.Subscribe(this, &PawnStatsWindow::UpdateInfo);
+  whileEnabled +=
+      base->FoodStorage()->SpendableQuantityChangeEvent.Subscribe(this, &PawnStatsWindow::UpdateInfo);
   whileEnabled += base->GetGym().LevelCraftedEvent.Subscribe(this, &PawnStatsWindow::UpdateInfo);
   whileEnabled += statsService->UpdateStatEvent.Subscribe(this, &PawnStatsWindow::UpdateInfo);
 }
