@@ -24,14 +24,14 @@ struct RecordingScheduler : Saves::ISaveScheduler {
 };
 
 /// Its count changes late in every frame.
-struct Counter : Component, ISavable {
+struct SavedCounter : Component, ISavable {
   void Init(RecordingScheduler& scheduler) { section = &scheduler.section; }
   void LateUpdate() override { ++count; }
   void Save() override { *section = count; }
 
   int count = 0;
   int* section = nullptr;
-  FIELDS(Counter, (Component), (), ());
+  FIELDS(SavedCounter, (Component), (), ());
 };
 
 class NastySaverTest : public ComposedTest {
@@ -44,8 +44,8 @@ class NastySaverTest : public ComposedTest {
               PawnStatUpgraded, ExpeditionRewardClaimed, TutorialNodeFinished>(
           container.Resolve<SignalBus>());
     });
-    Types().Add<Counter>();
-    scene = LoadScene(R"({"Context": {}, "NastySaver": {}, "Counter": {}})");
+    Types().Add<SavedCounter>();
+    scene = LoadScene(R"({"Context": {}, "NastySaver": {}, "SavedCounter": {}})");
     Step();
   }
   ~NastySaverTest() override { engine.reset(); }
@@ -55,7 +55,7 @@ class NastySaverTest : public ComposedTest {
     (bus.Declare<Signals>(), ...);
   }
 
-  int Count() const { return scene->Get<Counter>().count; }
+  int Count() const { return scene->Get<SavedCounter>().count; }
   std::vector<int> TakeSaves() { return std::exchange(scheduler.saves, {}); }
 
   RecordingScheduler scheduler;
