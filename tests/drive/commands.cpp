@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/camera.h"
 #include "engine/core/json.h"
 #include "tests/drive/arguments.h"
 #include "tests/drive/driver.h"
@@ -30,6 +31,14 @@ Json Targets(Driver& driver, Arguments&) {
                                   {"w", size.x},
                                   {"h", size.y},
                                   {"enabled", button.enabled}});
+  }
+  for (const ObjectTarget& object : driver.Objects()) {
+    const Vec2Int center = glm::round(Flipped(Camera::Main()->WorldToScreenPoint(object.center)));
+    targets["objects"].push_back({{"name", object.name},
+                                  {"type", object.type},
+                                  {"x", center.x},
+                                  {"y", center.y},
+                                  {"outline", EnumName(object.outline)}});
   }
   return targets;
 }
@@ -66,6 +75,8 @@ void Pinch(Driver& driver, Arguments& arguments) { driver.Pinch(arguments.Number
 
 void Press(Driver& driver, Arguments& arguments) { driver.Press(arguments.Rest()); }
 
+void TouchObject(Driver& driver, Arguments& arguments) { driver.TouchObject(arguments.Rest()); }
+
 void Key(Driver& driver, Arguments& arguments) { driver.PressKey(arguments.Rest()); }
 
 void Focus(Driver& driver, Arguments& arguments) { driver.SetFocus(arguments.Switch()); }
@@ -92,10 +103,14 @@ Json Silent(Driver& driver, Arguments& arguments) {
 }
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kCommands = {
-    {"ads", Silent<Ads>},   {"drag", Silent<Drag>},   {"focus", Silent<Focus>}, {"key", Silent<Key>},
-    {"look", Silent<Look>}, {"pinch", Silent<Pinch>}, {"press", Silent<Press>}, {"quit", Silent<Quit>},
-    {"run", Silent<Run>},   {"shot", Shot},           {"size", Silent<Size>},   {"state", State},
-    {"tap", Silent<Tap>},   {"targets", Targets},     {"texts", Texts},
+    {"ads", Silent<Ads>},     {"drag", Silent<Drag>},
+    {"focus", Silent<Focus>}, {"key", Silent<Key>},
+    {"look", Silent<Look>},   {"pinch", Silent<Pinch>},
+    {"press", Silent<Press>}, {"quit", Silent<Quit>},
+    {"run", Silent<Run>},     {"shot", Shot},
+    {"size", Silent<Size>},   {"state", State},
+    {"tap", Silent<Tap>},     {"targets", Targets},
+    {"texts", Texts},         {"touch", Silent<TouchObject>},
 };
 
 Json Answer(Driver& driver, Arguments arguments) {

@@ -17,6 +17,9 @@ constexpr int kPressFrames = 3;
 constexpr int kGlideFrames = 12;
 constexpr int kRestFrames = 10;
 constexpr int kMostDragsToAButton = 100;
+constexpr int kMostDragsToAnObject = 60;
+/// How far the camera may move in a frame and still count as standing.
+constexpr float kStillViewMetres = 0.02f;
 
 EngineSetup EngineSetupFor(const DriverSetup& setup) {
   std::filesystem::create_directories(setup.dataFolder);
@@ -108,6 +111,25 @@ void Driver::Press(std::string_view nameOrLabel) {
   throw std::runtime_error(fmt::format("The button \"{}\" cannot be brought into view", nameOrLabel));
 }
 
+void Driver::TouchObject(std::string_view name) {
+  for (int drags = 0; drags < kMostDragsToAnObject; ++drags) {
+    const std::optional<ObjectTarget> target = FindObjectTarget(name);
+    if (!target) throw std::runtime_error(fmt::format("No object \"{}\" can be tapped", name));
+
+    // While the view is on the move, the finger would come down beside the object.
+    const Vec3 viewBefore = Camera::Main()->Owner().Position();
+    Step();
+    if (glm::distance(viewBefore, Camera::Main()->Owner().Position()) > kStillViewMetres) {
+      Step(kRestFrames);
+    } else if (const std::optional<Vec2> position = FindTapPosition(*target->object)) {
+      return Tap(*position);
+    } else {
+      PanTowards(target->center);
+    }
+  }
+  throw std::runtime_error(fmt::format("The object \"{}\" cannot be brought into view", name));
+}
+
 void Driver::PressKey(std::string key) {
   engine.Get<Input>().Feed(KeyPress{std::move(key)});
   Step();
@@ -180,6 +202,18 @@ Driver::Graphics& Driver::GetGraphics() {
 
 void Driver::Feed(int64_t finger, TouchPhase phase, Vec2 position) {
   engine.Get<Input>().Feed(Touch{finger, phase, position});
+}
+
+void Driver::PanTowards(Vec3 point) {
+  const Vec2 middle = engine.screenSize / 2.0f;
+  const Vec2 offset = Vec2(Camera::Main()->WorldToScreenPoint(point)) - middle;
+  // Never so short that it could pass for a tap, nor so long that it starts on the panels.
+  const float side = std::min(engine.screenSize.x, engine.screenSize.y);
+  const float length = std::clamp(glm::length(offset), side * 0.2f, side * 0.7f);
+  const Vec2 direction = glm::length(offset) < 1 ? Vec2(0, 1) : Normalized(offset);
+  Vec2 from = middle + direction * length / 2.0f;
+  if (engine.Get<Input>().IsOverUI(from)) from = middle;
+  Drag(from, from - direction * length);
 }
 
 void Driver::ScrollTowards(const ShownButton& shown) {

@@ -13,6 +13,7 @@
 #include "engine/render/render_stats.h"
 #include "engine/scene/object.h"
 #include "tests/drive/button_targets.h"
+#include "tests/drive/object_targets.h"
 
 namespace Corvane {
 
@@ -60,12 +61,15 @@ class Driver {
   void Pinch(float factor);
   /// Taps the button of that name, or else of that label, dragging its list to it first if need be.
   void Press(std::string_view nameOrLabel);
+  /// Drags the camera until the world object of that name can be hit, then taps it.
+  void TouchObject(std::string_view name);
   void PressKey(std::string key);
 
   // What is on show.
 
   std::vector<ButtonTarget> Buttons() const { return ButtonTargets(); }
   bool HasButton(std::string_view nameOrLabel) const { return FindButtonTarget(nameOrLabel).has_value(); }
+  std::vector<ObjectTarget> Objects() const { return ObjectTargets(); }
   std::vector<std::string> Texts() const;
   std::string SceneName();
   /// Every error line logged since the start.
@@ -91,6 +95,7 @@ class Driver {
   Graphics& GetGraphics();
   void Feed(int64_t finger, TouchPhase phase, Vec2 position);
   void ScrollTowards(const ShownButton& shown);
+  void PanTowards(Vec3 point);
 
   std::vector<std::string> errors;
   Connection listening;

@@ -1,0 +1,90 @@
+#include "tests/drive/object_targets.h"
+
+#include <algorithm>
+
+#include "engine/camera/camera.h"
+#include "engine/core/type_name.h"
+#include "engine/input/input.h"
+#include "engine/physics/raycast.h"
+#include "engine/scene/scenes.h"
+#include "game/base/airdrops/airplane.h"
+#include "game/base/dinos/tamed_dinos.h"
+#include "game/world/interaction/clickable.h"
+#include "tests/drive/namesakes.h"
+
+namespace Corvane {
+namespace {
+
+using namespace Tarnwick;
+
+/// The component on `object` that one of the raycasters looks for, or null.
+const Component* TapReceiver(const Object& object) {
+  if (const auto* clickable = object.Find<IClickable>()) return dynamic_cast<const Component*>(clickable);
+  if (const auto* airplane = object.Find<Airplane>()) return airplane;
+  return object.Find<TamedParasaurolophus>();
+}
+
+const Object& TappedThrough(const Collider& collider) {
+  const RigidBody* body = collider.AttachedBody();
+  return body && !TapReceiver(collider.Owner()) ? body->Owner() : collider.Owner();
+}
+
+std::vector<Collider*> TapColliders(const Object& object) {
+  std::vector<Collider*> colliders = object.FindAllInChildren<Collider>();
+  std::erase_if(colliders, [&](const Collider* collider) {
+    return !collider->IsRunning() || &TappedThrough(*collider) != &object;
+  });
+  return colliders;
+}
+
+bool Reaches(Vec2 position, const Collider& collider) {
+  const Rect screen{Vec2(0), Engine::Current().screenSize};
+  if (!screen.Contains(position) || Engine::Current().Get<Input>().IsOverUI(position)) return false;
+  const auto hit = Raycast(Camera::Main()->ScreenPointToRay(position), {collider.layer});
+  return hit && &TappedThrough(*hit->collider) == &TappedThrough(collider);
+}
+
+}  // namespace
+
+std::vector<ObjectTarget> ObjectTargets() {
+  std::vector<ObjectTarget> targets;
+  Engine::Current().Get<Scenes>().Active().Visit(Among::All, [&](Object& object) {
+    if (const Component* receiver = TapReceiver(object)) {
+      targets.push_back({.object = object, .name = object.name, .type = ShortTypeName(typeid(*receiver))});
+    }
+  });
+  MakeNamesUnique(targets, [](const ObjectTarget& target) -> Object& { return *target.object; });
+
+  std::erase_if(targets, [](const ObjectTarget& target) { return TapColliders(*target.object).empty(); });
+  for (ObjectTarget& target : targets) {
+    target.center = TapColliders(*target.object).front()->WorldBounds().center;
+    if (const auto* info = target.object->Find<IOutlinerInfo>()) target.outline = info->GetColor();
+  }
+  return targets;
+}
+
+std::optional<ObjectTarget> FindObjectTarget(std::string_view name) {
+  const std::vector<ObjectTarget> targets = ObjectTargets();
+  const auto found = std::ranges::find(targets, name, &ObjectTarget::name);
+  return found == targets.end() ? std::nullopt : std::optional(*found);
+}
+
+std::optional<Vec2> FindTapPosition(const Object& object) {
+  // Shares of a collider's size, from its centre.
+  constexpr float kOffsets[] = {0, 0.35f, -0.35f};
+  for (const Collider* collider : TapColliders(object)) {
+    const Bounds bounds = collider->WorldBounds();
+    for (const float x : kOffsets) {
+      for (const float z : kOffsets) {
+        for (const float y : kOffsets) {
+          const Vec2 position =
+              Camera::Main()->WorldToScreenPoint(bounds.center + bounds.size * Vec3(x, y, z));
+          if (Reaches(position, *collider)) return position;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace Corvane
