@@ -9,6 +9,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterGameAnalyticsTypes(types);
   RegisterGameSavesTypes(types);
   RegisterGameUITypes(types);
+  RegisterWorldTypes(types);
+  RegisterSetPieceTypes(types);
 }
 
 }  // namespace Corvane::Tarnwick

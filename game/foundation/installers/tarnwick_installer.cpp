@@ -22,6 +22,7 @@
 #include "game/foundation/signals.h"
 #include "game/saves/game_saves.h"
 #include "game/saves/tutorial_save_dropper.h"
+#include "game/world/outlines/outline_settings.h"
 
 namespace Corvane::Tarnwick {
 namespace {
@@ -42,6 +43,7 @@ void BindSettings(Container& container, std::string_view folder) {
   FromResourceSettings<PawnsStatsSettings>(container, folder);
   FromResourceSettings<CraftSettings>(container, folder);
   FromResourceSettings<ResourcesCollection>(container, folder);
+  FromResourceSettings<OutlineSettings>(container, folder);
   FromResourceSettings<AirdropSettings>(container, folder);
   FromResourceSettings<ComicsSettings>(container, folder);
   FromResourceSettings<ShopItems>(container, folder);
