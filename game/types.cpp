@@ -8,6 +8,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterEconomyTypes(types);
   RegisterGameAnalyticsTypes(types);
   RegisterGameSavesTypes(types);
+  RegisterPawnsTypes(types);
+  RegisterBaseTypes(types);
   RegisterGameUITypes(types);
   RegisterWorldTypes(types);
   RegisterSetPieceTypes(types);

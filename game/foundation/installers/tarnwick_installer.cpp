@@ -20,6 +20,7 @@
 #include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/foundation/settings/resources_collection.h"
 #include "game/foundation/signals.h"
+#include "game/pawns/body/pawn_animation_settings.h"
 #include "game/saves/game_saves.h"
 #include "game/saves/tutorial_save_dropper.h"
 #include "game/world/outlines/outline_settings.h"
@@ -41,6 +42,7 @@ void DeclareSignals(SignalBus& bus) {
 void BindSettings(Container& container, std::string_view folder) {
   FromResourceSettings<PawnsSettings>(container, folder);
   FromResourceSettings<PawnsStatsSettings>(container, folder);
+  FromResourceSettings<PawnAnimationSettings>(container, folder);
   FromResourceSettings<CraftSettings>(container, folder);
   FromResourceSettings<ResourcesCollection>(container, folder);
   FromResourceSettings<OutlineSettings>(container, folder);

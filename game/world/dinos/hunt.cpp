@@ -27,7 +27,8 @@ DinoHarvest::DinoHarvest(std::vector<Ref<Raptor>> corpses, std::function<void()>
 
 Raptor* DinoHarvest::TryGetNextTarget() const {
   for (const Ref<Raptor>& raptor : raptors) {
-    if (!raptor->IsHarvested() && raptor->HarvestWork().IsVacant()) return raptor.Get();
+    if (raptor->IsHarvestAvailable() && !raptor->IsHarvested() && raptor->HarvestWork().IsVacant())
+      return raptor.Get();
   }
   return nullptr;
 }

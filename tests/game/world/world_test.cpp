@@ -100,7 +100,9 @@ class WorldTest : public testing::Test {
   }
 
   static bool CanWalkTo(Vec3 point) { return NavSurface::Current()->CanReach({0, 0, 30}, point); }
-  std::span<const Ref<Pickable>> Loot() { return Service<World>().GetPickables().OfResource(ResourceNamed("Water")); }
+  std::span<const Ref<Pickable>> Loot() {
+    return Service<World>().GetPickables().OfResource(ResourceNamed("Water"));
+  }
   KeysStorage& Keys() { return Service<Base>().GetKeysStorage(); }
 
   LogCapture log;
@@ -117,9 +119,12 @@ TEST_F(WorldTest, OutlinesAndTapsSayWhatEachThingWaitsFor) {
     const char* text;
     bool acceptable;
   } cases[] = {
-      {"Heap", White, false, "Scavenging", true}, {"Timber", Red, false, "Chainsaw Level 1", false},
-      {"Gate", Red, false, "CarKey: 1", false},   {"Guarded", Red, true},
-      {"Buried", None, true},                     {"Stock", None, true},
+      {"Heap", White, false, "Scavenging", true},
+      {"Timber", Red, false, "Chainsaw Level 1", false},
+      {"Gate", Red, false, "Car Key: 1", false},
+      {"Guarded", Red, true},
+      {"Buried", None, true},
+      {"Stock", None, true},
       {"Beyond", None, true},
   };
   for (const auto& expected : cases) {
@@ -134,7 +139,8 @@ TEST_F(WorldTest, OutlinesAndTapsSayWhatEachThingWaitsFor) {
   }
 
   driver->Run(2);
-  EXPECT_NEAR(Service<LevelCamera>().TargetPosition().x, 10, 0.1f) << "A tap on the guarded pile shows its guard";
+  EXPECT_NEAR(Service<LevelCamera>().TargetPosition().x, 10, 0.1f)
+      << "A tap on the guarded pile shows its guard";
 
   Keys().Add(ResourceNamed("CarKey"));
   Named<Building>("Shop").Open();
@@ -166,14 +172,17 @@ TEST_F(WorldTest, ATappedPileIsSpilledAndThenNeitherBlocksNorTakesTaps) {
 TEST_F(WorldTest, ItemsLandWherePawnsCanFetchThem) {
   Pickables& pickables = Service<World>().GetPickables();
   const Vec3 insideThePile(10, 0, 32), behindTheWall(20, 0, 41);
-  for (const Vec3 origin : {insideThePile, behindTheWall}) pickables.BurstSpawn(ResourceNamed("Water"), 10, origin, 0.8f);
+  for (const Vec3& origin : {insideThePile, behindTheWall})
+    pickables.BurstSpawn(ResourceNamed("Water"), 10, origin, 0.8f);
 
   ASSERT_EQ(Loot().size(), 20u);
   driver->Run(1);
   for (const Ref<Pickable>& item : Loot()) {
     EXPECT_TRUE(CanWalkTo(item->Position()));
     EXPECT_LT(glm::distance(item->Owner().Position(), item->Position()), 0.01f);
-    EXPECT_LT(std::min(glm::distance(item->Position(), insideThePile), glm::distance(item->Position(), behindTheWall)), 4);
+    EXPECT_LT(std::min(glm::distance(item->Position(), insideThePile),
+                       glm::distance(item->Position(), behindTheWall)),
+              4);
   }
 
   for (int i = 0; i < 20; ++i) pickables.FindClosestFree(insideThePile, ResourceNamed("Water"))->Claim();
@@ -195,7 +204,8 @@ TEST_F(WorldTest, AShelfOpensOnceAndKeepsWhatWasOnlyClaimed) {
   shelf.DeductLootProcess(shelf.IssueLootProcess(ResourceNamed("Water"), 4));
 
   Restart();
-  const LockedShelf* found = Service<World>().TryFindClosestFreeShelvedResource(ResourceNamed("Water"), Vec3(0));
+  const LockedShelf* found =
+      Service<World>().TryFindClosestFreeShelvedResource(ResourceNamed("Water"), Vec3(0));
   ASSERT_TRUE(found);
   EXPECT_EQ(found->GetContainer().Count(ResourceNamed("Water"), false), 5);
   EXPECT_EQ(found->GetColor(), Yellow);
@@ -203,7 +213,9 @@ TEST_F(WorldTest, AShelfOpensOnceAndKeepsWhatWasOnlyClaimed) {
 
 TEST_F(WorldTest, ImpossibleSavedAmountsAreClamped) {
   const ResourceContainer& container = Named<ResourceContainer>("Shelf");
-  Service<ResourceContainersSave>().TryGetContainerSave(container.ID().Value())->SetEntryQuantity(container.AllResources()[0].ID().Value(), 500);
+  Service<ResourceContainersSave>()
+      .TryGetContainerSave(container.ID().Value())
+      ->SetEntryQuantity(container.AllResources()[0].ID().Value(), 500);
 
   Restart();
   EXPECT_TRUE(Named<ResourceContainer>("Shelf").IsEmpty());
