@@ -11,10 +11,12 @@
 #include "framework/core/modules/module_list.h"
 #include "framework/core/utils/utils_installer.h"
 #include "framework/core/windows/ui_installer.h"
+#include "framework/lootbox/loot_box_installer.h"
 #include "framework/saves/model/save_converter.h"
 #include "framework/saves/saves_installer.h"
 #include "framework/shop/shop_installer.h"
 #include "game/analytics/game_analytic_events_router.h"
+#include "game/economy/loot_boxes/loot_box_installer.h"
 #include "game/economy/tarnwick_shop_installer.h"
 #include "game/foundation/installers/game_base_installer.h"
 #include "game/foundation/installers/tarnwick_installer.h"
@@ -32,9 +34,11 @@ void AppInstaller::InstallBindings(Container& container) {
   modules.Add<Shops::ShopInstaller>();
   modules.Add<UIInstaller>();
   modules.Add<Ads::MediationAdsInstaller>();
+  modules.Add<Tarnwick::LootBoxInstaller>();
   modules.Add<Consent::GDPRInstaller>();
   modules.Add<AppFlowInstaller>();
   modules.Add<CoreInstaller>();
+  modules.Add<LootBoxes::LootBoxInstaller>();
   modules.Add<Tarnwick::GameAnalyticsInstaller>();
   modules.Add<Ads::FakeAdsInstaller>();
   modules.Add<Analytics::AnalyticsInstaller>();

@@ -30,8 +30,8 @@ void AnalyticsEvents::SendKey(const Asset* asset, const std::string& suffix) {
 }
 
 std::string AnalyticsEvents::ZoneSuffix() {
-  // TODO: ask the world for its last open zone, once it is linked.
-  return "_Zone_0";
+  if (!world) world = FindInScenes<World>();
+  return "_Zone_" + std::to_string(world ? world->GetLastOpenZoneIndex() : 0);
 }
 
 }  // namespace Corvane::Tarnwick

@@ -10,7 +10,9 @@
 #include "game/base/crafting/crafts_service.h"
 #include "game/base/crafting/dino_incubator.h"
 #include "game/base/dinos/dino_slot.h"
+#include "game/economy/ads/interstitials_service.h"
 #include "game/economy/ads/premium_ads_disabler.h"
+#include "game/economy/items/reward_commands.h"
 #include "game/foundation/cameras/level_camera.h"
 #include "game/foundation/cameras/operator.h"
 #include "game/foundation/settings/airdrop_settings.h"
@@ -76,7 +78,9 @@ void GameSceneInstaller::InstallBindings(Container& container) {
 
   // Tutorials and comics
 
-  // Rewards
+  // Rewards and ads
+  BindRewardCommands(container);
+  BindFromScene<InterstitialsService>(container);
 
   // Shared services
   BindFromScene<RoutineService>(container);

@@ -1,6 +1,5 @@
 #include "game/ui/popups/settings_window.h"
 
-#include "engine/scene/engine.h"
 #include "framework/consent/gdpr_window.h"
 #include "game/ui/widgets/open_url.h"
 
@@ -13,13 +12,13 @@ void SettingsWindow::Init(const Consent::GDPRSettings& consent) {
 
 void SettingsWindow::Open() {
   if (IsOpen()) return;
-  Time::SetScale(0);
+  clockStop.emplace();
   root->SetActive(true);
 }
 
 void SettingsWindow::Close() {
   if (!IsOpen()) return;
-  Time::SetScale(1);
+  clockStop.reset();
   root->SetActive(false);
 }
 

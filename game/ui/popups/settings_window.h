@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
+#include "game/foundation/tools/clock_stop.h"
 #include "game/ui/can_close.h"
 
 namespace Corvane::Consent {
@@ -11,7 +14,7 @@ namespace Corvane::Tarnwick {
 
 class OpenUrl;
 
-/// The settings of the main screen. Opening them stops the game clock; closing sets its scale to 1.
+/// The settings of the main screen. The game clock stands still while they are open.
 class SettingsWindow : public Component, public ICanClose {
  public:
   void Init(const Consent::GDPRSettings& consent);
@@ -24,6 +27,8 @@ class SettingsWindow : public Component, public ICanClose {
   Ref<Object> root;
   Ref<OpenUrl> termsOfService;
   Ref<OpenUrl> privacyPolicy;
+
+  std::optional<ClockStop> clockStop;
 
   FIELDS(SettingsWindow, (Component), (root, termsOfService, privacyPolicy), ());
 };
