@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "tests/drive/arguments.h"
 #include "tests/drive/driver.h"
+#include "tests/drive/game_state.h"
 
 namespace Corvane {
 namespace {
@@ -45,13 +46,28 @@ Json Targets(Driver& driver, Arguments&) {
 
 Json Texts(Driver& driver, Arguments&) { return {{"texts", driver.Texts()}}; }
 
+Json ToJson(const GameState& game) {
+  Json storages = Json::object();
+  for (const auto& [name, stock] : game.storages) {
+    storages[name] = {{"quantity", stock.quantity}, {"capacity", stock.capacity}};
+  }
+  return {{"storages", storages},
+          {"crafted", game.crafted},
+          {"craft", game.craft ? Json(*game.craft) : Json()},
+          {"pawns", game.pawns},
+          {"zonesOpen", game.zonesOpen},
+          {"zones", game.zones}};
+}
+
 Json State(Driver& driver, Arguments&) {
   const std::vector<std::string>& errors = driver.Errors();
-  return {{"scene", driver.SceneName()},
-          {"time", Time::Now()},
-          {"timeScale", Time::Scale()},
-          {"errors", errors.size()},
-          {"lastError", errors.empty() ? "" : errors.back()}};
+  Json state = {{"scene", driver.SceneName()},
+                {"time", Time::Now()},
+                {"timeScale", Time::Scale()},
+                {"errors", errors.size()},
+                {"lastError", errors.empty() ? "" : errors.back()}};
+  if (const std::optional<GameState> game = ReadGameState()) state.update(ToJson(*game));
+  return state;
 }
 
 Json Shot(Driver& driver, Arguments& arguments) {

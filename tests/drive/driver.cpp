@@ -16,6 +16,7 @@ namespace {
 constexpr int kPressFrames = 3;
 constexpr int kGlideFrames = 12;
 constexpr int kRestFrames = 10;
+constexpr int kSettleFrames = 20;
 constexpr int kMostDragsToAButton = 100;
 constexpr int kMostDragsToAnObject = 60;
 /// How far the camera may move in a frame and still count as standing.
@@ -104,9 +105,10 @@ void Driver::Press(std::string_view nameOrLabel) {
     const auto shown = std::ranges::find(onShow, target->button, &ShownButton::button);
     if (shown == onShow.end()) break;
     // A touch on a moving list only stops it.
-    const bool needsDrag = shown->list && (shown->isScrolledOut || shown->list->IsMoving());
-    if (!needsDrag) return Tap(shown->rect.Center());
-    ScrollTowards(*shown);
+    const bool isMoving = shown->list && shown->list->IsMoving();
+    if (!isMoving && !shown->isScrolledOut) return Tap(shown->rect.Center());
+    if (!isMoving) ScrollTowards(*shown);
+    Step(kSettleFrames);
   }
   throw std::runtime_error(fmt::format("The button \"{}\" cannot be brought into view", nameOrLabel));
 }

@@ -2,7 +2,9 @@
 
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/input/input_provider.h"
 #include "framework/core/localization/localized_text.h"
@@ -18,10 +20,19 @@ void Write(LocalizedText& label, std::string_view text, const Font& font) {
 
 }  // namespace
 
+// It listens from here on, asleep or not, so that it hears of a tap before the raycaster does.
+void ClickablePopup::Init(IInputProvider& input) {
+  whileAlive += input.OnTap.Subscribe([this](Vec2 position) {
+    worldTap = position;
+    worldTapFrame = Time::Frame();
+  });
+}
+
+void ClickablePopup::Awake() { restingHeight = Owner().Get<RectTransform>().AnchoredPosition().y; }
+
 void ClickablePopup::OnEnable() {
   whileEnabled += closeButton->ClickEvent.Subscribe(this, &ClickablePopup::Close);
   whileEnabled += acceptButton->ClickEvent.Subscribe(this, &ClickablePopup::Accept);
-  whileEnabled += input->OnTap.Subscribe([this] { worldTapFrame = Time::Frame(); });
 }
 
 void ClickablePopup::LateUpdate() {
@@ -33,6 +44,7 @@ void ClickablePopup::ProcessInteraction(const Interaction& interaction) {
   acceptAction = interaction.acceptAction;
   shownFrame = Time::Frame();
   Owner().SetActive(true);
+  KeepClearOfTap();
 
   const Font& font = isUsable ? positiveFont : negativeFont;
   headerLabel->SetKey(interaction.name);
@@ -46,6 +58,15 @@ void ClickablePopup::ProcessInteraction(const Interaction& interaction) {
   sliderNeed->SetActive(!isUsable);
   buttonImage->SetColor(isUsable ? positiveColor : negativeColor);
   Write(*buttonText, interaction.buttonText, font);
+}
+
+void ClickablePopup::KeepClearOfTap() {
+  RectTransform& card = Owner().Get<RectTransform>();
+  const float tapHeight = worldTap.y / Owner().FindInParents<Canvas>()->ScaleFactor();
+  const bool wouldCover =
+      worldTapFrame == shownFrame && tapHeight - tapClearance < restingHeight + card.Size().y;
+  card.SetAnchoredPosition({card.AnchoredPosition().x,
+                            wouldCover ? std::max(tapHeight + tapClearance, restingHeight) : restingHeight});
 }
 
 void ClickablePopup::Accept() {

@@ -22,7 +22,7 @@ class Interaction;
 /// Its background is the world itself: a tap there closes it, unless that tap has given it something new.
 class ClickablePopup : public Component, public ICanClose {
  public:
-  void Init(IInputProvider& inputProvider) { input = &inputProvider; }
+  void Init(IInputProvider& input);
 
   bool IsOpen() const { return Owner().IsActiveSelf(); }
   /// Replaces whatever it shows.
@@ -30,8 +30,10 @@ class ClickablePopup : public Component, public ICanClose {
   void Close() override;
 
  private:
+  void Awake() override;
   void OnEnable() override;
   void LateUpdate() override;
+  void KeepClearOfTap();
   void Accept();
 
   Sprite noCostSprite;
@@ -51,18 +53,20 @@ class ClickablePopup : public Component, public ICanClose {
   Ref<Object> sliderImage;
   Ref<Object> sliderCross;
   Ref<Object> sliderNeed;
+  float tapClearance = 0;  ///< Canvas units that it keeps from the tap that opened it.
 
-  IInputProvider* input = nullptr;
+  float restingHeight = 0;
   std::function<void()> acceptAction;
   bool isUsable = false;
   int64_t shownFrame = -1;
   int64_t worldTapFrame = -1;
+  Vec2 worldTap{0};
 
   FIELDS(ClickablePopup, (Component),
          (noCostSprite, blockSprite, closeButton, acceptButton, buttonImage, buttonText, positiveFont,
           negativeFont, positiveColor, negativeColor, headerLabel, sliderText, contentImage, sliderTick,
           sliderImage, sliderCross, sliderNeed),
-         ());
+         (tapClearance));
 };
 
 }  // namespace Corvane::Tarnwick

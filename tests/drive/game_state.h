@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace Corvane {
+
+/// How far a game has come. Resources and craftables go by the names that the player sees.
+struct GameState {
+  struct Stock {
+    int quantity = 0;
+    int capacity = 0;
+  };
+
+  /// Of the storages that are crafted.
+  std::map<std::string, Stock> storages;
+  /// Levels count from 1.
+  std::map<std::string, int> crafted;
+  /// The one that is running.
+  std::optional<std::string> craft;
+  int pawns = 0;
+  int zonesOpen = 0;
+  int zones = 0;
+};
+
+/// Nothing outside the game scene.
+std::optional<GameState> ReadGameState();
+
+}  // namespace Corvane
