@@ -1,0 +1,136 @@
+#include "game/base/parts/beds.h"
+#include "game/base/crafting/crafts_service.h"
+#include "engine/inject/signal_bus.h"
+#include "game/foundation/settings/pawns_settings.h"
+#include "game/foundation/settings/pawns_stats_settings.h"
+#include "game/foundation/signals.h"
+#include "game/pawns/body/equipment.h"
+#include "game/pawns/body/inventory.h"
+#include "game/pawns/boosters/reinforcement.h"
+#include "game/pawns/boosters/speed_up.h"
+#include "game/pawns/stats/pawn_stats_service.h"
+#include "tests/game/pawns/pawns_game.h"
+
+namespace Corvane::Tarnwick {
+namespace {
+
+using testing::IsEmpty;
+
+class PawnRoster : public PawnsGame {
+ protected:
+  static const PawnsSettings& GetSettings() { return Service<PawnsSettings>(); }
+
+  static std::vector<std::string> SkinsWorn() {
+    std::vector<std::string> ids;
+    for (const Ref<Pawn>& pawn : AllPawns()) ids.push_back(pawn->Skin()->ID());
+    return ids;
+  }
+};
+
+TEST_F(PawnRoster, BedsAndPurchasesOutlastARestartButTheReinforcementDoesNot) {
+  Grant({"Tent#2"});
+  ASSERT_EQ(std::ssize(AllPawns()), Service<Base>().GetBeds().Capacity());
+  for (size_t i = 0; i < AllPawns().size(); ++i)
+    EXPECT_EQ(AllPawns()[i]->Skin(), GetSettings().skins->defaultSkins[i]);
+
+  Service<PawnsService>().SpawnPaidPawn(GetSettings().skins->paidSkins.back());
+  EXPECT_GT(AllPawns().back()->Stats().Move().speed, FirstPawn().Stats().Move().speed);
+  const std::vector<std::string> own = SkinsWorn();
+  Service<Reinforcement>().Summon();
+  Restart();
+  EXPECT_EQ(SkinsWorn(), own);
+}
+
+TEST_F(PawnRoster, ALoadIsOfOneResourceAndPassesToANewSkinWithTheTool) {
+  Pawn& pawn = FirstPawn();
+  Inventory& inventory = pawn.GetInventory();
+  inventory.LoadItem(ResourceNamed("Wood"), inventory.MaxWeight());
+  EXPECT_TRUE(inventory.IsFull());
+  EXPECT_THROW(inventory.LoadItem(ResourceNamed("Steel"), 1), std::logic_error);
+  EXPECT_EQ(inventory.LoadedResource(), ResourceNamed("Wood"));
+
+  const ACraftable* chainsaw = LevelNamed("Chainsaw#1")->Craftable();
+  pawn.GetEquipment().Equip(chainsaw);
+  for (const Settings::PawnSkin* skin : GetSettings().skins->paidSkins) {
+    pawn.PutOnSkin(skin);
+    game->Step();
+  }
+  EXPECT_TRUE(pawn.GetEquipment().IsEquippedBy(chainsaw));
+  EXPECT_EQ(std::ssize(pawn.Owner().FindInChildren<Pawns::PawnSkin>()->InventoryRoot().Children()),
+            inventory.MaxWeight());
+  EXPECT_THAT(game->Errors(), IsEmpty());
+
+  const int before = inventory.MaxWeight();
+  Grant({"Backpack#2"});
+  EXPECT_GT(inventory.MaxWeight(), before);
+}
+
+TEST_F(PawnRoster, AStatIsPaidOnlyWithFoodThatTheCraftDoesNotNeed) {
+  Grant({"FoodStorage#2", "Gym#1"});
+  PawnStatsService& stats = Service<PawnStatsService>();
+  const APawnStat* move = Service<PawnsStatsSettings>().moveStat;
+  const int cost = move->GetLevel(1)->cost;
+  Storage& food = StorageOf("Food");
+
+  Service<CraftsService>().StartCraftProcess(LevelNamed("Backpack#3"));
+  const int owed = Service<CraftsService>().GetOwedQuantity(ResourceNamed("Food"));
+  ASSERT_GT(owed, 0);
+  food.Add(owed);
+  stats.UpgradePawnStat(move);
+  EXPECT_EQ(stats.GetCountAvailable(), 0);
+  EXPECT_EQ(stats.LevelIndex(move), 0);
+
+  food.Add(cost);
+  EXPECT_GT(stats.GetCountAvailable(), 0);
+  stats.UpgradePawnStat(move);
+  EXPECT_EQ(food.Quantity(), owed);
+  Restart();
+  EXPECT_EQ(FirstPawn().Stats().Move().speed, Service<PawnsStatsSettings>().moveStat->ConcreteLevels()[1].speed);
+}
+
+TEST_F(PawnRoster, TheReinforcementIsGoneOnlyOnceItsLastPawnHasWalkedOff) {
+  Reinforcement& reinforcement = Service<Reinforcement>();
+  int departures = 0;
+  const Connection listening = Service<SignalBus>().Subscribe<ReinforcementLeft>([&] { ++departures; });
+  reinforcement.SetAvailable(true, /*free=*/true);
+  reinforcement.Buy();
+  EXPECT_EQ(reinforcement.Duration(), GetSettings().DemoReinforcementDurationInSeconds());
+  ASSERT_EQ(std::ssize(AllPawns()), 1 + GetSettings().reinforcementQuantity);
+  const Ref<Pawn> helper = AllPawns().back();
+  EXPECT_TRUE(helper->HasProhibitions(PawnProhibitions::ExpeditionBan));
+
+  game->Run(reinforcement.Duration() - 15);
+  Order("Sticks");
+  game->Run(15.1);
+  EXPECT_EQ(reinforcement.State(), Reinforcement::EState::Leaving);
+  EXPECT_EQ(departures, 0);
+
+  ASSERT_TRUE(game->RunUntil([] { return AllPawns().size() == 1; }, 90));
+  EXPECT_EQ(departures, 1);
+  EXPECT_FALSE(helper);
+  EXPECT_FALSE(reinforcement.AdsFree());
+  EXPECT_TRUE(Settles());
+  EXPECT_EQ(StorageOf("Wood").Quantity() + OnTheGround("Wood"), 30);
+}
+
+TEST_F(PawnRoster, ASecondSpeedUpIsAddedToTheFirst) {
+  SpeedUp& speedUp = Service<SpeedUp>();
+  const float plain = FirstPawn().Stats().Move().speed;
+  const float first = speedUp.NextDuration();
+  speedUp.Enable();
+  EXPECT_EQ(FirstPawn().Stats().Move().speed, plain * GetSettings().speedUpFactor);
+  EXPECT_GT(FirstPawn().Speed(), plain * 1.5f);
+
+  game->Run(10);
+  const float second = speedUp.NextDuration();
+  EXPECT_GT(second, first);
+  speedUp.Enable();
+  game->Run(first + second - 11);
+  EXPECT_TRUE(speedUp.Enabled());
+  game->Run(2);
+  EXPECT_FALSE(speedUp.Enabled());
+  EXPECT_EQ(FirstPawn().Stats().Move().speed, plain);
+}
+
+}  // namespace
+}  // namespace Corvane::Tarnwick
