@@ -5,6 +5,8 @@
 #include "game/foundation/settings/craftable_instruments.h"
 #include "game/pawns/commands/commands_tools.h"
 #include "game/pawns/pawn.h"
+#include "engine/navigation/nav_surface.h"
+#include "game/foundation/tools/ft_math.h"
 #include "game/world/parts/resource_container.h"
 #include "game/world/world.h"
 
@@ -12,10 +14,21 @@ namespace Corvane::Tarnwick {
 namespace {
 
 constexpr float kRamPauseSeconds = 0.5f;
+/// A dinosaur stops this much short of where a pawn would stand, or it would bury its head in the pile.
+constexpr float kMountReachMetres = 1.3f;
 
 }  // namespace
 
 using namespace CommandsTools;
+
+Coroutine PileScavengeCommand::GoToWork() {
+  Vec3 point = Scatter(target->Position());
+  if (pawn->IsMountDino()) {
+    const std::vector<Vec3> path = NavSurface::Current()->FindPath(pawn->Position(), point);
+    if (!path.empty()) point = path.back() + FtMath::DirectionXZ(target->Center(), path.back()) * kMountReachMetres;
+  }
+  return Approach(point, target->Center());
+}
 
 Coroutine PileScavengeCommand::Work() {
   if (!equipment) return HandWork(pawn, WorkClaim(), pawn->Stats().Digging());

@@ -57,7 +57,7 @@ class PileScavengeCommand : public AUnlockCommand<Pile> {
 
  private:
   void ShowProgress() override { target->EnableScavengeUI(); }
-  Coroutine GoToWork() override { return Approach(Scatter(target->Position()), target->Center()); }
+  Coroutine GoToWork() override;
   Coroutine Work() override;
   void Open() override;
 

@@ -14,7 +14,6 @@
 namespace Corvane::Tarnwick {
 namespace {
 
-using testing::IsEmpty;
 
 class PawnRoster : public PawnsGame {
  protected:
@@ -58,7 +57,6 @@ TEST_F(PawnRoster, ALoadIsOfOneResourceAndPassesToANewSkinWithTheTool) {
   EXPECT_TRUE(pawn.GetEquipment().IsEquippedBy(chainsaw));
   EXPECT_EQ(std::ssize(pawn.Owner().FindInChildren<Pawns::PawnSkin>()->InventoryRoot().Children()),
             inventory.MaxWeight());
-  EXPECT_THAT(game->Errors(), IsEmpty());
 
   const int before = inventory.MaxWeight();
   Grant({"Backpack#2"});

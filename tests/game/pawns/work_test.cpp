@@ -25,9 +25,8 @@
 namespace Corvane::Tarnwick {
 namespace {
 
-using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 class PawnsAtWork : public PawnsGame {
  protected:
@@ -76,7 +75,6 @@ TEST_F(PawnsAtWork, SeveralSpillAPileOnceAndFillTheStorageToTheBrim) {
       },
       120));
   EXPECT_TRUE(Settles());
-  EXPECT_THAT(game->Errors(), IsEmpty());
 }
 
 TEST_F(PawnsAtWork, RestartsWithALoadInTheArmsNeitherMakeNorLoseAUnit) {
@@ -132,7 +130,6 @@ TEST_F(PawnsAtWork, OneWhoseTargetGoesTurnsBackAndFreesTheTool) {
   EXPECT_FALSE(FirstPawn().IsMoving());
   EXPECT_TRUE(Settles());
   EXPECT_EQ(OnTheGround("Wood") + StorageOf("Wood").Quantity(), 0);
-  EXPECT_THAT(game->Errors(), IsEmpty());
 }
 
 TEST_F(PawnsAtWork, AnOrderWaitsForNoMoreThanTheTripOrPortionInHand) {
@@ -165,7 +162,7 @@ TEST_F(PawnsAtWork, AFailedCommandIsLoggedAndItsPawnGoesOn) {
   Grant({"DinoStall#1", "Pachycephalosaur#1"});
   Order("Misfit");
   ASSERT_TRUE(game->RunUntil([&] { return !game->Errors().empty(); }, 60));
-  EXPECT_THAT(game->Errors(), Each(HasSubstr("Command does not support Pachycephalosaur")));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Command does not support Pachycephalosaur")));
   EXPECT_EQ(FirstPawn().Brain().CurrentState(), PawnBrain::State::Idling);
 
   Named<Pile>("Misfit").Remove();
@@ -185,7 +182,6 @@ class EveryJob : public PawnsAtWork, public testing::WithParamInterface<bool> {
       if (GetParam()) BreakOffEveryCommand();
     }
     ASSERT_TRUE(Settles());
-    EXPECT_THAT(game->Errors(), IsEmpty());
   }
 
  private:
