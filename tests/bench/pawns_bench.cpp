@@ -51,21 +51,23 @@ class Camp {
   std::optional<Driver> game;
 };
 
+/// Also reports the share of steps that allocate.
 void Measure(benchmark::State& state, const auto& step) {
-  int64_t allocations = 0;
+  int64_t allocating = 0;
   for ([[maybe_unused]] auto iteration : state) {
     const int64_t before = AllocationCount();
     step();
-    allocations += AllocationCount() - before;
+    if (AllocationCount() != before) ++allocating;
   }
-  state.counters["allocations"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+  state.counters["allocating"] = benchmark::Counter(allocating, benchmark::Counter::kAvgIterations);
 }
 
 /// One pawn asks every task, and each has nothing for it.
 void TaskPolling(benchmark::State& state) {
   Camp camp(1);
   TasksService& tasks = Camp::Service<TasksService>();
-  for (const Ref<Storage>& storage : Camp::Service<Base>().Storages()) tasks.CreateStorageDeliveryTask(*storage);
+  for (const Ref<Storage>& storage : Camp::Service<Base>().Storages())
+    tasks.CreateStorageDeliveryTask(*storage);
   Pawn& pawn = *Camp::Service<PawnsService>().AllPawns().front();
   Measure(state, [&] {
     for (const auto& task : tasks.TasksList()) benchmark::DoNotOptimize(task->TryAssignCommand(pawn));
@@ -78,7 +80,13 @@ void FrameOfIdlePawns(benchmark::State& state) {
   Camp camp(state.range(0));
   Measure(state, [&] { camp.Step(); });
 }
-BENCHMARK(FrameOfIdlePawns)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Iterations(1100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfIdlePawns)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Iterations(1100)
+    ->Unit(benchmark::kMicrosecond);
 
 /// The same while they haul wood from all round the camp to a storage that never fills.
 void FrameOfHaulingPawns(benchmark::State& state) {
@@ -89,7 +97,13 @@ void FrameOfHaulingPawns(benchmark::State& state) {
   camp.Run(2);
   Measure(state, [&] { camp.Step(); });
 }
-BENCHMARK(FrameOfHaulingPawns)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Iterations(1100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfHaulingPawns)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Iterations(1100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Corvane::Tarnwick

@@ -32,7 +32,13 @@ void ExpeditionCommand::OnAssign() {
 Coroutine ExpeditionCommand::Routine() {
   co_await WalkTo(expedition->Dino().StirrupsPosition());
   pawn->MountDino(expedition->Dino());
-  co_await expedition->TripRoutine();
+  try {
+    co_await expedition->TripRoutine();
+  } catch (const std::exception&) {
+    // The saddle must be free for whoever makes the trip instead.
+    pawn->UnmountDino();
+    throw;
+  }
   trip.Consume();
   pawn->UnmountDino();
 }

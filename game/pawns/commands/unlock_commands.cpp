@@ -1,12 +1,12 @@
 #include "game/pawns/commands/unlock_commands.h"
 
+#include "engine/navigation/nav_surface.h"
 #include "game/base/dinos/tamed_dinos.h"
 #include "game/foundation/settings/craftable_dinos.h"
 #include "game/foundation/settings/craftable_instruments.h"
+#include "game/foundation/tools/ft_math.h"
 #include "game/pawns/commands/commands_tools.h"
 #include "game/pawns/pawn.h"
-#include "engine/navigation/nav_surface.h"
-#include "game/foundation/tools/ft_math.h"
 #include "game/world/parts/resource_container.h"
 #include "game/world/world.h"
 
@@ -25,7 +25,8 @@ Coroutine PileScavengeCommand::GoToWork() {
   Vec3 point = Scatter(target->Position());
   if (pawn->IsMountDino()) {
     const std::vector<Vec3> path = NavSurface::Current()->FindPath(pawn->Position(), point);
-    if (!path.empty()) point = path.back() + FtMath::DirectionXZ(target->Center(), path.back()) * kMountReachMetres;
+    if (!path.empty())
+      point = path.back() + FtMath::DirectionXZ(target->Center(), path.back()) * kMountReachMetres;
   }
   return Approach(point, target->Center());
 }

@@ -27,7 +27,9 @@ class CampTest : public testing::Test {
   /// Quits, if the game runs, and starts it on the same data.
   void Restart() {
     const bool isFirst = !game;
-    game.emplace(DriverSetup{.dataFolder = data.Path()});
+    DriverSetup setup{.dataFolder = data.Path()};
+    setup.assetFolders.insert(setup.assetFolders.begin(), assets.Path());
+    game.emplace(setup);
     if (isFirst) {
       game->Run(1);
       game->Press("Accept");
@@ -74,6 +76,8 @@ class CampTest : public testing::Test {
   }
 
   LogCapture log;
+  /// What a derived fixture's constructor writes here stands in for shipped files.
+  TempFolder assets;
   TempFolder data;
   std::optional<Driver> game;
 };

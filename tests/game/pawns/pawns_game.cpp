@@ -1,15 +1,10 @@
 #include "tests/game/pawns/pawns_game.h"
 
-#include "game/base/crafting/craft_process.h"
-#include "game/base/crafting/crafts_service.h"
-#include "game/world/interaction/clickable.h"
-#include "game/world/interaction/interaction.h"
-#include "game/world/objects/world_object.h"
-#include "framework/core/flow/scene_names.h"
-#include "framework/core/utils/preference_stored_value.h"
 #include "game/pawns/body/equipment.h"
 #include "game/pawns/body/inventory.h"
 #include "game/pawns/pawn_brain.h"
+#include "game/world/interaction/clickable.h"
+#include "game/world/interaction/interaction.h"
 
 namespace Corvane::Tarnwick {
 namespace {
@@ -44,50 +39,19 @@ constexpr std::string_view kCity = R"({
 PawnsGame::PawnsGame() {
   assets.Write("Game/City.json", kCity);
   assets.Write("Game/Tutorial.json", "{}");
-  Restart();
 }
 
-void PawnsGame::Restart() {
-  game.reset();
-  DriverSetup setup{.dataFolder = data.Path(),
-                    .prepare = [](Engine&) { PreferenceStoredValue<bool>("GdprUserConsent", true); }};
-  setup.assetFolders.insert(setup.assetFolders.begin(), assets.Path());
-  game.emplace(setup);
+void PawnsGame::SetUp() {
+  CampTest::SetUp();
+  // No interstitial is to stop the clock.
   game->SetHasAds(false);
-  if (!game->RunUntil([&] { return game->SceneName() == SceneNames::kGame; }, 30))
-    throw std::runtime_error("The game did not start");
-  game->Step(2);
-}
-
-const Resource* PawnsGame::ResourceNamed(const std::string& name) {
-  return &Resources::Current().Load<Resource>("Settings/_TW/Resources/" + name);
-}
-
-const CraftableLevel* PawnsGame::LevelNamed(const std::string& name) {
-  return &Resources::Current().Load<CraftableLevel>("Settings/_TW/Craftables/" + name);
-}
-
-Storage& PawnsGame::StorageOf(const std::string& resource) {
-  return *Service<Base>().GetStorageByResource(ResourceNamed(resource));
 }
 
 int PawnsGame::OnTheGround(const std::string& resource) {
-  return static_cast<int>(Service<World>().GetPickables().OfResource(ResourceNamed(resource)).size());
+  return static_cast<int>(Get<World>().GetPickables().OfResource(Named(resource)).size());
 }
 
-void PawnsGame::Grant(std::initializer_list<std::string> levels) {
-  CraftsService& crafts = Service<CraftsService>();
-  for (const std::string& name : levels) {
-    crafts.StartCraftProcess(LevelNamed(name), CraftState::Crafting);
-    const std::shared_ptr<CraftProcess> process = crafts.GetCraftProcess();
-    process->AddWork(static_cast<float>(LevelNamed(name)->GetCraftRecipe().workAmount));
-    game->Run(0.2);
-  }
-}
-
-void PawnsGame::Order(std::string_view name) {
-  Named<AWorldObject>(name).Owner().Get<IClickable>().GetInteraction()->acceptAction();
-}
+void PawnsGame::Order(const std::string& name) { InCity<IClickable>(name).GetInteraction()->acceptAction(); }
 
 bool PawnsGame::IsCampAtRest() {
   const auto isAtRest = [](const Ref<Pawn>& pawn) {
@@ -98,7 +62,7 @@ bool PawnsGame::IsCampAtRest() {
     return storage->DeliveringQuantity() == 0 && storage->UnclaimedQuantity() == storage->Quantity() &&
            storage->DisplayQuantity() == storage->Quantity();
   };
-  return std::ranges::all_of(AllPawns(), isAtRest) && std::ranges::all_of(Service<Base>().Storages(), isSettled);
+  return std::ranges::all_of(AllPawns(), isAtRest) && std::ranges::all_of(Camp().Storages(), isSettled);
 }
 
 bool PawnsGame::Settles(double seconds) {

@@ -1,6 +1,6 @@
-#include "game/base/parts/beds.h"
-#include "game/base/crafting/crafts_service.h"
 #include "engine/inject/signal_bus.h"
+#include "game/base/crafting/crafts_service.h"
+#include "game/base/parts/beds.h"
 #include "game/foundation/settings/pawns_settings.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/foundation/signals.h"
@@ -14,10 +14,9 @@
 namespace Corvane::Tarnwick {
 namespace {
 
-
 class PawnRoster : public PawnsGame {
  protected:
-  static const PawnsSettings& GetSettings() { return Service<PawnsSettings>(); }
+  static const PawnsSettings& GetSettings() { return Get<PawnsSettings>(); }
 
   static std::vector<std::string> SkinsWorn() {
     std::vector<std::string> ids;
@@ -28,14 +27,14 @@ class PawnRoster : public PawnsGame {
 
 TEST_F(PawnRoster, BedsAndPurchasesOutlastARestartButTheReinforcementDoesNot) {
   Grant({"Tent#2"});
-  ASSERT_EQ(std::ssize(AllPawns()), Service<Base>().GetBeds().Capacity());
+  ASSERT_EQ(std::ssize(AllPawns()), Camp().GetBeds().Capacity());
   for (size_t i = 0; i < AllPawns().size(); ++i)
     EXPECT_EQ(AllPawns()[i]->Skin(), GetSettings().skins->defaultSkins[i]);
 
-  Service<PawnsService>().SpawnPaidPawn(GetSettings().skins->paidSkins.back());
+  Get<PawnsService>().SpawnPaidPawn(GetSettings().skins->paidSkins.back());
   EXPECT_GT(AllPawns().back()->Stats().Move().speed, FirstPawn().Stats().Move().speed);
   const std::vector<std::string> own = SkinsWorn();
-  Service<Reinforcement>().Summon();
+  Get<Reinforcement>().Summon();
   Restart();
   EXPECT_EQ(SkinsWorn(), own);
 }
@@ -43,12 +42,12 @@ TEST_F(PawnRoster, BedsAndPurchasesOutlastARestartButTheReinforcementDoesNot) {
 TEST_F(PawnRoster, ALoadIsOfOneResourceAndPassesToANewSkinWithTheTool) {
   Pawn& pawn = FirstPawn();
   Inventory& inventory = pawn.GetInventory();
-  inventory.LoadItem(ResourceNamed("Wood"), inventory.MaxWeight());
+  inventory.LoadItem(Named("Wood"), inventory.MaxWeight());
   EXPECT_TRUE(inventory.IsFull());
-  EXPECT_THROW(inventory.LoadItem(ResourceNamed("Steel"), 1), std::logic_error);
-  EXPECT_EQ(inventory.LoadedResource(), ResourceNamed("Wood"));
+  EXPECT_THROW(inventory.LoadItem(Named("Steel"), 1), std::logic_error);
+  EXPECT_EQ(inventory.LoadedResource(), Named("Wood"));
 
-  const ACraftable* chainsaw = LevelNamed("Chainsaw#1")->Craftable();
+  const ACraftable* chainsaw = Level("Chainsaw#1")->Craftable();
   pawn.GetEquipment().Equip(chainsaw);
   for (const Settings::PawnSkin* skin : GetSettings().skins->paidSkins) {
     pawn.PutOnSkin(skin);
@@ -65,13 +64,13 @@ TEST_F(PawnRoster, ALoadIsOfOneResourceAndPassesToANewSkinWithTheTool) {
 
 TEST_F(PawnRoster, AStatIsPaidOnlyWithFoodThatTheCraftDoesNotNeed) {
   Grant({"FoodStorage#2", "Gym#1"});
-  PawnStatsService& stats = Service<PawnStatsService>();
-  const APawnStat* move = Service<PawnsStatsSettings>().moveStat;
+  PawnStatsService& stats = Get<PawnStatsService>();
+  const APawnStat* move = Get<PawnsStatsSettings>().moveStat;
   const int cost = move->GetLevel(1)->cost;
   Storage& food = StorageOf("Food");
 
-  Service<CraftsService>().StartCraftProcess(LevelNamed("Backpack#3"));
-  const int owed = Service<CraftsService>().GetOwedQuantity(ResourceNamed("Food"));
+  Crafts().StartCraftProcess(Level("Backpack#3"));
+  const int owed = Crafts().GetOwedQuantity(Named("Food"));
   ASSERT_GT(owed, 0);
   food.Add(owed);
   stats.UpgradePawnStat(move);
@@ -83,13 +82,13 @@ TEST_F(PawnRoster, AStatIsPaidOnlyWithFoodThatTheCraftDoesNotNeed) {
   stats.UpgradePawnStat(move);
   EXPECT_EQ(food.Quantity(), owed);
   Restart();
-  EXPECT_EQ(FirstPawn().Stats().Move().speed, Service<PawnsStatsSettings>().moveStat->ConcreteLevels()[1].speed);
+  EXPECT_EQ(FirstPawn().Stats().Move().speed, Get<PawnsStatsSettings>().moveStat->ConcreteLevels()[1].speed);
 }
 
 TEST_F(PawnRoster, TheReinforcementIsGoneOnlyOnceItsLastPawnHasWalkedOff) {
-  Reinforcement& reinforcement = Service<Reinforcement>();
+  Reinforcement& reinforcement = Get<Reinforcement>();
   int departures = 0;
-  const Connection listening = Service<SignalBus>().Subscribe<ReinforcementLeft>([&] { ++departures; });
+  const Connection listening = Get<SignalBus>().Subscribe<ReinforcementLeft>([&] { ++departures; });
   reinforcement.SetAvailable(true, /*free=*/true);
   reinforcement.Buy();
   EXPECT_EQ(reinforcement.Duration(), GetSettings().DemoReinforcementDurationInSeconds());
@@ -112,7 +111,7 @@ TEST_F(PawnRoster, TheReinforcementIsGoneOnlyOnceItsLastPawnHasWalkedOff) {
 }
 
 TEST_F(PawnRoster, ASecondSpeedUpIsAddedToTheFirst) {
-  SpeedUp& speedUp = Service<SpeedUp>();
+  SpeedUp& speedUp = Get<SpeedUp>();
   const float plain = FirstPawn().Stats().Move().speed;
   const float first = speedUp.NextDuration();
   speedUp.Enable();

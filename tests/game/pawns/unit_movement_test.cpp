@@ -19,7 +19,8 @@ class UnitMovementTest : public EngineTest {
   }
 
   void Walk(float x) {
-    unit->MoveTo({x, 0, 0}, [this](MovementReport end) { reports.emplace_back(end.destination.x, end.moveStatus); });
+    unit->MoveTo({x, 0, 0},
+                 [this](MovementReport end) { reports.emplace_back(end.destination.x, end.moveStatus); });
   }
 
   Ref<UnitMovement> unit;

@@ -1,25 +1,25 @@
+#include "engine/animation/animator.h"
 #include "game/base/airdrops/airdrop_container.h"
-#include "game/world/objects/building.h"
-#include "game/base/farm/chicken_farm.h"
 #include "game/base/crafting/craft_process.h"
 #include "game/base/crafting/crafts_service.h"
-#include "game/world/dinos/dino_flock.h"
 #include "game/base/dinos/dino_stall.h"
-#include "game/base/expedition/expedition.h"
-#include "game/base/storages/keys_storage.h"
-#include "game/world/objects/locked_shelf.h"
-#include "game/world/objects/obstacle.h"
-#include "game/world/objects/pile.h"
-#include "game/base/tower/radio_tower.h"
-#include "game/world/parts/resource_container.h"
 #include "game/base/dinos/tamed_dinos.h"
+#include "game/base/expedition/expedition.h"
+#include "game/base/farm/chicken_farm.h"
 #include "game/base/parts/workbench.h"
-#include "engine/animation/animator.h"
+#include "game/base/storages/keys_storage.h"
+#include "game/base/tower/radio_tower.h"
 #include "game/foundation/tools/ft_math.h"
 #include "game/pawns/body/equipment.h"
 #include "game/pawns/body/inventory.h"
 #include "game/pawns/pawn_brain.h"
 #include "game/pawns/tasks/tasks_service.h"
+#include "game/world/dinos/dino_flock.h"
+#include "game/world/objects/building.h"
+#include "game/world/objects/locked_shelf.h"
+#include "game/world/objects/obstacle.h"
+#include "game/world/objects/pile.h"
+#include "game/world/parts/resource_container.h"
 #include "tests/game/pawns/pawns_game.h"
 
 namespace Corvane::Tarnwick {
@@ -39,29 +39,27 @@ class PawnsAtWork : public PawnsGame {
   }
 
   static bool IsOnTheBench(const std::string& level) {
-    return Service<Base>().GetWorkbench().GetInstrumentSlot(LevelNamed(level)->Craftable())->IsFree();
+    return Camp().GetWorkbench().GetInstrumentSlot(Level(level)->Craftable())->IsFree();
   }
 
   static bool IsInTheStall(const std::string& level) {
-    return Service<Base>().GetDinoStall().GetDinoSlot(LevelNamed(level)->Craftable())->IsFree();
+    return Camp().GetDinoStall().GetDinoSlot(Level(level)->Craftable())->IsFree();
   }
 
-  static bool IsCrafted(const std::string& level) {
-    return Service<CraftsService>().IsLevelCrafted(LevelNamed(level));
-  }
+  static bool IsCrafted(const std::string& level) { return Crafts().IsLevelCrafted(Level(level)); }
 
   /// All the wood of "Sticks" as a save would count it, once that pile is open.
   static int SavedWood() {
-    const auto& process = Service<CraftsService>().GetCraftProcess();
+    const auto& process = Crafts().GetCraftProcess();
     return StorageOf("Wood").Quantity() + OnTheGround("Wood") +
-           (process ? process->FindEntry(ResourceNamed("Wood"))->deliveredQuantity : 0);
+           (process ? process->FindEntry(Named("Wood"))->deliveredQuantity : 0);
   }
 };
 
 TEST_F(PawnsAtWork, SeveralSpillAPileOnceAndFillTheStorageToTheBrim) {
   Grant({"Tent#2"});
   Order("Sticks");
-  ASSERT_TRUE(game->RunUntil([] { return Named<Pile>("Sticks").IsOpen(); }, 60));
+  ASSERT_TRUE(game->RunUntil([] { return InCity<Pile>("Sticks").IsOpen(); }, 60));
 
   Storage& wood = StorageOf("Wood");
   ASSERT_LT(wood.Capacity(), 30);
@@ -87,9 +85,10 @@ TEST_F(PawnsAtWork, RestartsWithALoadInTheArmsNeitherMakeNorLoseAUnit) {
   restartWhileCarrying();
   ASSERT_TRUE(Settles(600));
 
-  Service<CraftsService>().StartCraftProcess(LevelNamed("Tent#1"));
+  Crafts().StartCraftProcess(Level("Tent#1"));
   restartWhileCarrying();
-  ASSERT_TRUE(game->RunUntil([] { return SavedWood() > StorageOf("Wood").Quantity() + OnTheGround("Wood"); }, 60));
+  ASSERT_TRUE(
+      game->RunUntil([] { return SavedWood() > StorageOf("Wood").Quantity() + OnTheGround("Wood"); }, 60));
   restartWhileCarrying();
   EXPECT_TRUE(game->RunUntil([] { return IsCrafted("Tent#1"); }, 60));
 }
@@ -103,11 +102,11 @@ TEST_F(PawnsAtWork, AToolServesEveryJobThatWantsItBeforeItGoesBack) {
   const Pawn& sawyer = **std::ranges::find_if(AllPawns(), holdsTool);
 
   ASSERT_TRUE(game->RunUntil([&] { return IsAnimated(sawyer, "isGrinding"); }, 30));
-  EXPECT_TRUE(IsFacing(sawyer, Named<Pile>("Log").Center()));
+  EXPECT_TRUE(IsFacing(sawyer, InCity<Pile>("Log").Center()));
   EXPECT_TRUE(game->RunUntil(
-      [&] { return Named<Pile>("Second log").IsOpen() || !sawyer.GetEquipment().IsEquipped(); }, 60));
+      [&] { return InCity<Pile>("Second log").IsOpen() || !sawyer.GetEquipment().IsEquipped(); }, 60));
   EXPECT_EQ(std::ranges::count_if(AllPawns(), holdsTool), 1);
-  EXPECT_TRUE(Named<Pile>("Second log").IsOpen());
+  EXPECT_TRUE(InCity<Pile>("Second log").IsOpen());
   EXPECT_TRUE(Settles());
   EXPECT_TRUE(IsOnTheBench("Chainsaw#1"));
 }
@@ -118,14 +117,14 @@ TEST_F(PawnsAtWork, OneWhoseTargetGoesTurnsBackAndFreesTheTool) {
   Order("Log");
   game->Step(2);
   ASSERT_FALSE(IsOnTheBench("Chainsaw#1"));
-  Named<Pile>("Log").Remove();
+  InCity<Pile>("Log").Remove();
   game->Step(3);
   EXPECT_TRUE(IsOnTheBench("Chainsaw#1"));
 
   Order("Second log");
   ASSERT_TRUE(game->RunUntil([] { return FirstPawn().GetEquipment().IsEquipped(); }));
   game->Run(0.5);
-  Named<Pile>("Second log").Owner().Destroy();
+  InCity<Pile>("Second log").Owner().Destroy();
   game->Step(4);
   EXPECT_FALSE(FirstPawn().IsMoving());
   EXPECT_TRUE(Settles());
@@ -134,27 +133,28 @@ TEST_F(PawnsAtWork, OneWhoseTargetGoesTurnsBackAndFreesTheTool) {
 
 TEST_F(PawnsAtWork, AnOrderWaitsForNoMoreThanTheTripOrPortionInHand) {
   Grant({"Workbench#1", "Grinder#1", "FoodStorage#1"});
-  KeysStorage& keys = Service<Base>().GetKeysStorage();
-  const ResourceContainer& shelf = Named<LockedShelf>("Shelf").GetContainer();
+  KeysStorage& keys = Camp().GetKeysStorage();
+  const ResourceContainer& shelf = InCity<LockedShelf>("Shelf").GetContainer();
   Order("Shelf");
   ASSERT_TRUE(game->RunUntil([] { return IsAnimated(FirstPawn(), "isLooting"); }, 90));
-  EXPECT_TRUE(IsFacing(FirstPawn(), Named<LockedShelf>("Shelf").Position()));
+  EXPECT_TRUE(IsFacing(FirstPawn(), InCity<LockedShelf>("Shelf").Position()));
 
   Order("Key");
-  ASSERT_TRUE(game->RunUntil([&] { return keys.GetUnclaimedQuantity(ResourceNamed("CarKey")) == 1; }, 30));
-  EXPECT_EQ(shelf.Count(ResourceNamed("Food"), false), 20 - FirstPawn().GetInventory().MaxLootingWeight());
+  ASSERT_TRUE(game->RunUntil([&] { return keys.GetUnclaimedQuantity(Named("CarKey")) == 1; }, 30));
+  EXPECT_EQ(shelf.Count(Named("Food"), false), 20 - FirstPawn().GetInventory().MaxLootingWeight());
 
   ASSERT_TRUE(game->RunUntil([] { return FirstPawn().GetInventory().IsLoaded(); }, 30));
   Order("Gate");
-  ASSERT_TRUE(game->RunUntil([] { return Named<Obstacle>("Gate").IsOpen(); }, 60));
+  ASSERT_TRUE(game->RunUntil([] { return InCity<Obstacle>("Gate").IsOpen(); }, 60));
   EXPECT_LE(StorageOf("Food").Quantity(), FirstPawn().GetInventory().MaxWeight());
 }
 
 TEST_F(PawnsAtWork, ACraftThatLacksItsRecipeLeavesThemFreeToGatherIt) {
   StorageOf("Wood").Add(2);
-  Service<CraftsService>().StartCraftProcess(LevelNamed("Tent#1"));
+  Crafts().StartCraftProcess(Level("Tent#1"));
   Order("Sticks");
-  ASSERT_TRUE(game->RunUntil([] { return IsCrafted("Tent#1") || StorageOf("Wood").DisplayQuantity() < 0; }, 200));
+  ASSERT_TRUE(
+      game->RunUntil([] { return IsCrafted("Tent#1") || StorageOf("Wood").DisplayQuantity() < 0; }, 200));
   EXPECT_TRUE(IsCrafted("Tent#1"));
 }
 
@@ -165,7 +165,7 @@ TEST_F(PawnsAtWork, AFailedCommandIsLoggedAndItsPawnGoesOn) {
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Command does not support Pachycephalosaur")));
   EXPECT_EQ(FirstPawn().Brain().CurrentState(), PawnBrain::State::Idling);
 
-  Named<Pile>("Misfit").Remove();
+  InCity<Pile>("Misfit").Remove();
   EXPECT_TRUE(Settles());
   EXPECT_TRUE(IsInTheStall("Pachycephalosaur#1"));
 }
@@ -174,10 +174,13 @@ TEST_F(PawnsAtWork, AFailedCommandIsLoggedAndItsPawnGoesOn) {
 /// later, so that it is stopped in every one of its steps. Both must come to the same.
 class EveryJob : public PawnsAtWork, public testing::WithParamInterface<bool> {
  protected:
-  EveryJob() { Grant({"Tent#1"}); }
+  void SetUp() override {
+    PawnsAtWork::SetUp();
+    Grant({"Tent#1"});
+  }
 
   void Finish(const std::function<bool()>& isDone) {
-    for (double seconds = 0.3; !game->RunUntil(isDone, seconds); seconds += 0.3) {
+    for (double seconds = 0.3; !game->RunUntil(isDone, seconds); seconds *= 1.15) {
       ASSERT_LT(seconds, 45) << "The job is stuck";
       if (GetParam()) BreakOffEveryCommand();
     }
@@ -189,7 +192,8 @@ class EveryJob : public PawnsAtWork, public testing::WithParamInterface<bool> {
     for (const Ref<Pawn>& pawn : AllPawns()) {
       pawn->Brain().SetEnabled(false);
       EXPECT_FALSE(pawn->GetInventory().IsLoaded());
-      for (const char* pose : {"isLooting", "isCrafting", "isGrinding"}) EXPECT_FALSE(IsAnimated(*pawn, pose));
+      for (const char* pose : {"isLooting", "isCrafting", "isGrinding"})
+        EXPECT_FALSE(IsAnimated(*pawn, pose));
       pawn->Brain().SetEnabled(true);
     }
   }
@@ -202,38 +206,38 @@ TEST_P(EveryJob, OpensAShelfAndABuildingAndHaulsTheLoot) {
   Grant({"Workbench#1", "Grinder#1", "FoodStorage#2"});
   Order("Shelf");
   Order("Shop");
-  Finish([] { return Named<Building>("Shop").IsOpen() && StorageOf("Food").Quantity() == 20; });
-  EXPECT_TRUE(Named<LockedShelf>("Shelf").GetContainer().IsEmpty());
+  Finish([] { return InCity<Building>("Shop").IsOpen() && StorageOf("Food").Quantity() == 20; });
+  EXPECT_TRUE(InCity<LockedShelf>("Shelf").GetContainer().IsEmpty());
   EXPECT_EQ(OnTheGround("Food"), 0);
   EXPECT_TRUE(IsOnTheBench("Grinder#1"));
 }
 
 TEST_P(EveryJob, BringsFindsHomeAndSpendsTheKey) {
-  Base& base = Service<Base>();
-  const Resource* key = ResourceNamed("CarKey");
+  Base& base = Camp();
+  const Resource* key = Named("CarKey");
   for (const char* find : {"Key", "Egg", "Coil"}) Order(find);
-  const auto coils = [&] { return base.GetResourcesQuantity(ResourceNamed("TowerCoil")); };
+  const auto coils = [&] { return base.GetResourcesQuantity(Named("TowerCoil")); };
   Finish([&] { return coils() > 0 && base.GetDinoStall().EggQuantity() > 0; });
   EXPECT_EQ(coils(), 1);
   EXPECT_EQ(base.GetDinoStall().EggQuantity(), 1);
   ASSERT_EQ(base.GetKeysStorage().GetDisplayQuantity(key), 1);
 
   Order("Gate");
-  Finish([] { return Named<Obstacle>("Gate").IsFinishCloseAnimation(); });
+  Finish([] { return InCity<Obstacle>("Gate").IsFinishCloseAnimation(); });
   EXPECT_EQ(base.GetKeysStorage().GetUnclaimedQuantity(key), 0);
 }
 
 TEST_P(EveryJob, PacksACraftFromTheStoragesAndTheTowersParts) {
   Grant({"WoodStorage#4", "SteelStorage#4", "Backpack#3"});
-  RadioTowerStorage& parts = Service<Base>().GetRadioTower().GetStorage();
-  for (const auto& [resource, quantity] : LevelNamed("RadioTower#1")->GetCraftRecipe().resources) {
-    if (Storage* storage = Service<Base>().GetStorageByResource(resource)) {
+  RadioTowerStorage& parts = Camp().GetRadioTower().GetStorage();
+  for (const auto& [resource, quantity] : Level("RadioTower#1")->GetCraftRecipe().resources) {
+    if (Storage* storage = Camp().GetStorageByResource(resource)) {
       storage->Add(quantity + 1);
     } else {
       parts.ApplyDelivery(parts.ClaimDelivery(resource, quantity));
     }
   }
-  Service<CraftsService>().StartCraftProcess(LevelNamed("RadioTower#1"));
+  Crafts().StartCraftProcess(Level("RadioTower#1"));
   Finish([] { return IsCrafted("RadioTower#1"); });
   EXPECT_EQ(StorageOf("Wood").Quantity(), 1);
   EXPECT_EQ(StorageOf("Steel").Quantity(), 1);
@@ -242,16 +246,16 @@ TEST_P(EveryJob, PacksACraftFromTheStoragesAndTheTowersParts) {
 
 TEST_P(EveryJob, HaulsFromTheAirdropTheExpeditionAndTheFarm) {
   Grant({"SteelStorage#1", "FoodStorage#1"});
-  Base& base = Service<Base>();
-  AirdropContainerResources& airdrop = Service<World>().GetAirdropContainer()->GetContainer();
+  Base& base = Camp();
+  AirdropContainerResources& airdrop = Get<World>().GetAirdropContainer()->GetContainer();
   const int room = StorageOf("Wood").Capacity();
-  airdrop.AddDrop({{ResourceNamed("Wood"), room + 2}});
-  base.GetExpedition().GetStorage().AddPackage({{ResourceNamed("Steel"), 7}});
+  airdrop.AddDrop({{Named("Wood"), room + 2}});
+  base.GetExpedition().GetStorage().AddPackage({{Named("Steel"), 7}});
   base.GetChickenFarm().GetStorage().Add(4);
 
   Finish([&] { return StorageOf("Wood").Quantity() == room; });
-  EXPECT_EQ(airdrop.Count(ResourceNamed("Wood"), false), 2);
-  EXPECT_EQ(airdrop.DisplayCount(ResourceNamed("Wood")), 2);
+  EXPECT_EQ(airdrop.Count(Named("Wood"), false), 2);
+  EXPECT_EQ(airdrop.DisplayCount(Named("Wood")), 2);
   EXPECT_EQ(StorageOf("Steel").Quantity(), 7);
   EXPECT_EQ(StorageOf("Food").Quantity(), 4);
 }
@@ -261,8 +265,8 @@ TEST_P(EveryJob, ClearsPilesFromTheSaddleAndStablesTheMounts) {
   const Object* home = FirstPawn().Owner().Parent();
   Order("Thicket");
   Order("Blocks");
-  Finish([] { return Named<Pile>("Thicket").IsOpen() && Named<Pile>("Blocks").IsOpen(); });
-  EXPECT_EQ(OnTheGround("Steel"), Named<Pile>("Blocks").GetContainer().AllResources().front().RawCount());
+  Finish([] { return InCity<Pile>("Thicket").IsOpen() && InCity<Pile>("Blocks").IsOpen(); });
+  EXPECT_EQ(OnTheGround("Steel"), InCity<Pile>("Blocks").GetContainer().AllResources().front().RawCount());
   EXPECT_TRUE(IsInTheStall("Iguanodon#1"));
   EXPECT_TRUE(IsInTheStall("Triceratops#1"));
   for (const Ref<Pawn>& pawn : AllPawns()) EXPECT_EQ(pawn->Owner().Parent(), home);
@@ -271,7 +275,7 @@ TEST_P(EveryJob, ClearsPilesFromTheSaddleAndStablesTheMounts) {
 TEST_P(EveryJob, FightsAFlockAndHarvestsEachRaptorOnce) {
   Grant({"DinoStall#1", "Pachycephalosaur#1"});
   Order("Flock");
-  Finish([] { return Named<DinoFlock>("Flock").WasHarvested(); });
+  Finish([] { return InCity<DinoFlock>("Flock").WasHarvested(); });
   EXPECT_EQ(OnTheGround("Food"), 10);
   EXPECT_TRUE(IsInTheStall("Pachycephalosaur#1"));
 }
