@@ -5,6 +5,7 @@
 #include "game/base/storages/keys_storage.h"
 #include "game/base/storages/storage_model.h"
 #include "game/base/tower/radio_tower.h"
+#include "game/foundation/cameras/level_camera.h"
 #include "game/foundation/settings/craftable_dinos.h"
 #include "game/saves/craft_save.h"
 #include "game/saves/storages_save.h"
@@ -122,6 +123,23 @@ TEST_F(Crafting, KeysAndTowerPartsOnLoanAreStillSaved) {
   Restart();
   EXPECT_EQ(Camp().GetKeysStorage().GetDisplayQuantity(Named("CarKey")), 1);
   EXPECT_EQ(Camp().GetResourcesQuantity(Named("TowerCoil")), 1);
+}
+
+TEST_F(Crafting, TheTowersBillboardShowsItsProgressBetweenItsCrafts) {
+  const auto shows = [&](const std::string& text) {
+    game->Run(0.5);
+    return std::ranges::count(game->Texts(), text) > 0;
+  };
+  Get<LevelCamera>().MoveTo(Camp().GetRadioTower().Position(), 0.1f);
+  EXPECT_FALSE(shows("0/3"));
+  Grant({"SolarPanel#1"});
+  EXPECT_TRUE(shows("0/3"));
+  Crafts().StartCraftProcess(Level("RadioTower#1"), CraftState::Crafting);
+  EXPECT_FALSE(shows("0/3"));
+  ASSERT_TRUE(game->RunUntil([] { return !Crafts().HasCraftProcess(); }, 120));
+  EXPECT_TRUE(shows("1/3"));
+  Grant({"RadioTower#2", "RadioTower#3"});
+  EXPECT_FALSE(shows("2/3") || shows("3/3"));
 }
 
 TEST_F(Crafting, ImpossibleSavedValuesAreLoggedAndClamped) {

@@ -36,7 +36,7 @@ class Supplies : public CampTest {
 
   void RideOutAndBack() {
     StorageOf("Water").Add(Get<ExpeditionSettings>().price);
-    Camp().GetExpedition().Dino().ReceiveRaycast();
+    game->TouchObject("Parasaurolophus");
     game->Run(0.5);
     game->Press("Send");
     EXPECT_EQ(StorageOf("Water").Quantity(), 0);
@@ -80,6 +80,20 @@ TEST_F(Supplies, ADropOnItsWayLandsOnceAtTheNextStartAndItsBoxesGoAsItIsHauled) 
   EXPECT_EQ(Crate().BoxCount(), 2);
   Haul(Crate().GetContainer(), "Water", 20);
   EXPECT_EQ(Crate().BoxCount(), 0);
+}
+
+TEST_F(Supplies, TheAirplaneComesOnlyOnceItIsOfUseAndATapOnItOffersADrop) {
+  const auto isInFlight = [] { return Get<Airplane>().InFlight(); };
+  EXPECT_FALSE(game->RunUntil(isInFlight, 300));
+  Grant({"WaterStorage#1"});
+  ASSERT_TRUE(game->RunUntil(isInFlight, 300));
+  ASSERT_TRUE(game->RunUntil([] { return Get<Airplane>().Owner().Position().x > -15; }, 60));
+  game->TouchObject("Airplane");
+  game->Run(0.5);
+  EXPECT_TRUE(game->HasButton("TakeAirdrop"));
+
+  ASSERT_TRUE(game->RunUntil([&] { return !isInFlight(); }, 60));
+  EXPECT_TRUE(Crate().GetContainer().IsEmpty()) << "A plain pass drops nothing";
 }
 
 TEST_F(Supplies, ADropPaidForPastTheDropPointGetsARunOfItsOwn) {
