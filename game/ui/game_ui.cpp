@@ -24,7 +24,7 @@ void GameUI::Init(CraftsService& crafts, Base& playerBase) {
 
 // The saved crafts are restored after this, through the same events as new ones.
 void GameUI::OnEnable() {
-  if (shopWindow) Connect(*shopWindow, *openShopButton);
+  Connect(*shopWindow, *openShopButton);
   Connect(*craftWindow, *openCraftButton);
   Connect(*statsWindow, *openStatsButton);
   Connect(*dinoCraftWindow, *openDinoCraftButton);

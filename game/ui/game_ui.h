@@ -62,9 +62,10 @@ class GameUI : public Component {
   Ref<IWindow> currentOpenWindow;
 
   FIELDS(GameUI, (Component),
-         (expeditionWindow, resourcePanel, craftWindow, statsWindow, dinoCraftWindow, openShopButton,
-          openCraftButton, openStatsButton, openDinoCraftButton, speedUpButton, reinforcementButton),
-         (shopWindow));
+         (expeditionWindow, resourcePanel, shopWindow, craftWindow, statsWindow, dinoCraftWindow,
+          openShopButton, openCraftButton, openStatsButton, openDinoCraftButton, speedUpButton,
+          reinforcementButton),
+         ());
 };
 
 }  // namespace Corvane::Tarnwick

@@ -5,6 +5,7 @@
 #include "game/base/dinos/dino_stall.h"
 #include "game/base/parts/gym.h"
 #include "game/base/storages/storage.h"
+#include "game/base/tower/radio_tower.h"
 #include "game/pawns/stats/pawn_stats_service.h"
 #include "game/ui/hud/counter.h"
 
@@ -47,6 +48,7 @@ void ACounterController::UpdateInfo() {
 
 void CommonCraftCounterController::OnEnable() {
   for (const Ref<Storage>& storage : base->Storages()) UpdateOn(storage->DisplayQuantityChangeEvent);
+  UpdateOn(base->GetRadioTower().GetStorage().ResourcesChangedEvent);
 }
 
 int CommonCraftCounterController::GetCountAvailable() const {

@@ -9,6 +9,7 @@
 #include "game/base/crafting/crafts_service.h"
 #include "game/base/dinos/dino_stall.h"
 #include "game/base/storages/storage.h"
+#include "game/base/tower/radio_tower.h"
 #include "game/foundation/settings/craft_settings.h"
 #include "game/ui/windows/craftable_element.h"
 
@@ -68,6 +69,12 @@ void ACraftWindow::FocusOnCraftable(const ACraftable* craftable) {
 void ACraftWindow::StartCraft(const ACraftable& craftable) {
   if (!craftsService->HasCraftProcess()) craftsService->StartNextCraftProcess(&craftable);
   Close();
+}
+
+void CommonCraftWindow::OnEnable() {
+  ACraftWindow::OnEnable();
+  const RadioTowerStorage& towerParts = base->GetRadioTower().GetStorage();
+  whileEnabled += towerParts.ResourcesChangedEvent.Subscribe(this, &CommonCraftWindow::UpdateInfo);
 }
 
 const CraftList& CommonCraftWindow::GetCraftList() const { return craftsService->GetCraftList(); }

@@ -53,6 +53,7 @@ class ACraftWindow : public AMainWindow {
 /// Base parts and tools.
 class CommonCraftWindow : public ACraftWindow {
  private:
+  void OnEnable() override;
   const CraftList& GetCraftList() const override;
 
   FIELDS(CommonCraftWindow, (ACraftWindow), (), ());
