@@ -4,8 +4,7 @@
 
 namespace Corvane::Tarnwick {
 
-/// Shows each box that is received. The scene must hold the template "LootBoxes/Stage", with its camera
-/// listed in a `GameCamerasService`.
+/// Shows each box that is received. The scene must hold the template "LootBoxes/Stage".
 class LootBoxInstaller : public ModuleInstaller {
  public:
   void InstallBindings(Container& container) override;
