@@ -82,6 +82,7 @@ TEST_F(AdRewards, AnExpeditionIsSentDoubledAndClaimed) {
   Press("Send");
   ASSERT_TRUE(ExpeditionReaches(Expedition::EState::WaitClaim));
   game->Run(0.5);
+  Press("ExpeditionReady");
 
   Press("Double");
   Press("AdClose");
