@@ -14,7 +14,6 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
-using testing::IsSupersetOf;
 
 class AdRewards : public EconomyTest {
  protected:
@@ -22,14 +21,16 @@ class AdRewards : public EconomyTest {
 
   void TapTheAirplane() {
     const Object& airplane = Get<Airplane>().Owner();
-    const auto isInReach = [&] { return glm::distance(OnScreen(airplane), game->GetEngine().screenSize / 2.0f) < 250; };
+    const auto isInReach = [&] {
+      return glm::distance(OnScreen(airplane), game->GetEngine().screenSize / 2.0f) < 250;
+    };
     ASSERT_TRUE(game->RunUntil([&] { return Get<Airplane>().InFlight() && isInReach(); }, 400));
     game->Tap(OnScreen(airplane));
     game->Run(0.5);
   }
 
   bool ExpeditionReaches(Expedition::EState state) {
-    return game->RunUntil([state] { return Camp().GetExpedition().State() == state; }, 300);
+    return game->RunUntil([state] { return Camp().GetExpedition().State() == state; }, 600);
   }
 };
 
@@ -50,7 +51,8 @@ TEST_F(AdRewards, EachBoosterStartsForAWholeAdAndNotForLess) {
   }
   EXPECT_TRUE(Get<SpeedUp>().Enabled());
   EXPECT_EQ(Get<PawnsService>().ReinforcementsPawns().size(), Get<PawnsSettings>().reinforcementQuantity);
-  EXPECT_THAT(AnalyticsFile(), AllOf(Contains("Booster_SpeedUp").Times(1), Contains("Booster_Reinforcement").Times(1)));
+  EXPECT_THAT(AnalyticsFile(),
+              AllOf(Contains("Booster_SpeedUp").Times(1), Contains("Booster_Reinforcement").Times(1)));
 
   EXPECT_TRUE(game->RunUntil(
       [] { return !Get<SpeedUp>().Enabled() && Get<PawnsService>().ReinforcementsPawns().empty(); }, 300));
@@ -68,31 +70,32 @@ TEST_F(AdRewards, TheAirplaneDropsItsBoxesForAWholeAdAndTheyAreHauled) {
   Press("TakeAirdrop");
   WatchAd();
   ASSERT_TRUE(game->RunUntil([] { return Get<AirdropContainer>().BoxCount() > 0; }, 60));
-  ASSERT_TRUE(game->RunUntil([] { return StorageOf("Wood").Quantity() > 0 && StorageOf("Water").Quantity() > 0; }, 120));
+  ASSERT_TRUE(game->RunUntil(
+      [] { return StorageOf("Wood").Quantity() > 0 && StorageOf("Water").Quantity() > 0; }, 120));
   EXPECT_THAT(AnalyticsFile(), AllOf(Contains("WaterStorage1_Zone_0"), Contains("Airdrop_Zone_0").Times(1)));
 }
 
-TEST_F(AdRewards, AnExpeditionIsSentDoubledAndClaimed) {
-  Grant({"WoodStorage#2", "WaterStorage#1", "DinoStall#1", "Parasaurolophus#1"});
-  StorageOf("Water").Add(Get<ExpeditionSettings>().price);
+TEST_F(AdRewards, AnExpeditionIsDoubledForAWholeAdAndClaimedEitherWay) {
+  Grant({"WoodStorage#4", "SteelStorage#4", "WaterStorage#1", "DinoStall#1", "Parasaurolophus#1"});
   Expedition& expedition = Camp().GetExpedition();
-  game->Run(2);
-  game->TouchObject(expedition.Dino().Owner().name);
-  game->Run(0.5);
-  Press("Send");
-  ASSERT_TRUE(ExpeditionReaches(Expedition::EState::WaitClaim));
-  game->Run(0.5);
-  Press("ExpeditionReady");
+  const float largestPlainHaul = StorageOf("Wood").Capacity() * Get<ExpeditionSettings>().packageRange.y;
 
-  Press("Double");
-  Press("AdClose");
-  Press("Double");
-  WatchAd();
-  Press("Claim");
-  EXPECT_GT(expedition.GetStorage().Count(Named("Wood"), true),
-            StorageOf("Wood").Capacity() * Get<ExpeditionSettings>().packageRange.y);
-  EXPECT_TRUE(ExpeditionReaches(Expedition::EState::Available));
-  EXPECT_THAT(AnalyticsFile(), IsSupersetOf({"Expedition_Multiplied", "00_Expedition_Finished"}));
+  for (const bool isAdWatched : {false, true}) {
+    ASSERT_TRUE(ExpeditionReaches(Expedition::EState::Available));
+    StorageOf("Water").Add(Get<ExpeditionSettings>().price);
+    game->TouchObject(expedition.Dino().Owner().name);
+    game->Run(0.5);
+    Press("Send");
+    ASSERT_TRUE(ExpeditionReaches(Expedition::EState::WaitClaim));
+    game->Run(0.5);
+    Press("ExpeditionReady");
+    Press("Double");
+    isAdWatched ? WatchAd() : Press("AdClose");
+    Press("Claim");
+    EXPECT_EQ(expedition.GetStorage().Count(Named("Wood"), true) > largestPlainHaul, isAdWatched);
+  }
+  EXPECT_THAT(AnalyticsFile(),
+              AllOf(Contains("Expedition_Multiplied").Times(1), Contains("00_Expedition_Finished").Times(2)));
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ TEST_F(GameAnalytics, SignalsAndMappedAssetsBecomeEventsAndNothingElseDoes) {
   Get<AnalyticsEvents>().SendObjectAcquiredWithZoneTracking(Named("Wood"));
 
   const std::vector<std::string> events = AnalyticsFile();
-  EXPECT_THAT(std::span(events).subspan(earlier),
-              ElementsAre("video_ads_available rewarded big_prize success false",
-                          "video_ads_watch rewarded  clicked false", "Tutorial_Player_Tapped_Quest_Window", "Tent2"));
+  EXPECT_THAT(
+      std::span(events).subspan(earlier),
+      ElementsAre("video_ads_available rewarded big_prize success false",
+                  "video_ads_watch rewarded  clicked false", "Tutorial_Player_Tapped_Quest_Window", "Tent2"));
 }
 
 TEST_F(GameAnalytics, FrameRateReportsKeepToRealTimeAndOnlyTheFirstNamesTheDevice) {
@@ -38,8 +39,9 @@ TEST_F(GameAnalytics, FrameRateReportsKeepToRealTimeAndOnlyTheFirstNamesTheDevic
   std::vector<std::string> reports = AnalyticsFile();
   std::erase_if(reports, [](const std::string& event) { return !event.starts_with("_performance"); });
   const std::string sixty = "(59|60)[.][0-9]+";
-  EXPECT_THAT(reports, ElementsAre(MatchesRegex("_performance( " + sixty + "){3} [-0-9a-f]{36} none none none"),
-                                   MatchesRegex("_performance 2.0 " + sixty + " 59[.]5[0-9]*")));
+  EXPECT_THAT(reports,
+              ElementsAre(MatchesRegex("_performance( " + sixty + "){3} [-0-9a-f]{36} none none none"),
+                          MatchesRegex("_performance 2.0 " + sixty + " 59[.]5[0-9]*")));
 }
 
 TEST(FrameRate, MedianAndDeviationAreThoseOfTheSample) {

@@ -40,7 +40,8 @@ class EconomyTest : public CampTest {
     for (std::string line; std::getline(file, line);) {
       const auto event = nlohmann::ordered_json::parse(line);
       std::string& text = events.emplace_back(event["event"]);
-      for (const auto& value : event["parameters"]) text += " " + (value.is_string() ? value.get<std::string>() : value.dump());
+      for (const auto& value : event["parameters"])
+        text += " " + (value.is_string() ? value.get<std::string>() : value.dump());
     }
     return events;
   }

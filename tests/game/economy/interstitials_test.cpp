@@ -1,9 +1,10 @@
+#include "game/foundation/settings/interstitials.h"
+
 #include "engine/platform/platform.h"
 #include "engine/services/house_ad_card.h"
 #include "framework/ads/ad_disabler.h"
 #include "game/economy/ads/interstitials_service.h"
 #include "game/economy/ads/show_ad_commands.h"
-#include "game/foundation/settings/interstitials.h"
 #include "game/foundation/tools/clock_stop.h"
 #include "tests/game/economy/economy_test.h"
 

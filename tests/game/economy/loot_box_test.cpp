@@ -21,8 +21,9 @@ class LootBoxFlow : public EconomyTest {
   }
 
   static int Blinds() {
-    return static_cast<int>(std::ranges::count_if(
-        FindAllInScenes<LootView>(), [](LootView* view) { return view->Owner().FindChild("Blind")->IsActive(); }));
+    return static_cast<int>(std::ranges::count_if(FindAllInScenes<LootView>(), [](LootView* view) {
+      return view->Owner().FindChild("Blind")->IsActive();
+    }));
   }
 
   auto Grants() const {

@@ -32,7 +32,8 @@ TEST_F(Shopping, SkinsAndSuppliesAreBoughtWithGemsAndGoldAndStayBought) {
   Press("Shop");
   Press("Parcel");
   ASSERT_TRUE(game->RunUntil([] { return StorageOf("Wood").Quantity() == 15; }, 120));
-  EXPECT_EQ(Get<AirdropContainer>().GetContainer().Count(Named("Steel"), true), 10) << "It waits for its storage";
+  EXPECT_EQ(Get<AirdropContainer>().GetContainer().Count(Named("Steel"), true), 10)
+      << "It waits for its storage";
 
   Restart();
   Press("Shop");
@@ -101,8 +102,9 @@ TEST_F(Shopping, NoAdOrAnAdClosedEarlyGrantsNothingAndTheSkinIsStillBoughtOnlyOn
   EXPECT_EQ(Gems().Balance(), 550);
   EXPECT_EQ(PaidPawns(), 0);
   EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_THAT(AnalyticsFile(), IsSupersetOf({"video_ads_watch rewarded get_gems_small canceled false",
-                                             "video_ads_available rewarded get_gems_small not_available false"}));
+  EXPECT_THAT(AnalyticsFile(),
+              IsSupersetOf({"video_ads_watch rewarded get_gems_small canceled false",
+                            "video_ads_available rewarded get_gems_small not_available false"}));
 
   // By now three offers wait for the same pack.
   game->SetHasAds(true);
@@ -169,7 +171,8 @@ TEST_F(Shopping, NoTextIsClippedInEitherLanguage) {
     Press("Shop");
     for (const char* slot : {"Legendary 2", "Legendary 6"}) {
       Press(slot);
-      for (const ShownText& shown : TextsOnShow()) EXPECT_FALSE(shown.text->IsClipped()) << shown.text->GetText();
+      for (const ShownText& shown : TextsOnShow())
+        EXPECT_FALSE(shown.text->IsClipped()) << shown.text->GetText();
       Press("Close");
     }
   }
