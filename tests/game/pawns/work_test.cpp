@@ -12,6 +12,7 @@
 #include "game/foundation/tools/ft_math.h"
 #include "game/pawns/body/equipment.h"
 #include "game/pawns/body/inventory.h"
+#include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/pawn_brain.h"
 #include "game/pawns/tasks/tasks_service.h"
 #include "game/world/dinos/dino_flock.h"
@@ -168,6 +169,47 @@ TEST_F(PawnsAtWork, AFailedCommandIsLoggedAndItsPawnGoesOn) {
   InCity<Pile>("Misfit").Remove();
   EXPECT_TRUE(Settles());
   EXPECT_TRUE(IsInTheStall("Pachycephalosaur#1"));
+}
+
+TEST_F(PawnsAtWork, QuittingWithEveryKindOfJobUnderWayIsClean) {
+  Grant({"Tent#5", "Workbench#1", "Chainsaw#1", "WaterStorage#1", "DinoStall#1", "Iguanodon#1",
+         "Pachycephalosaur#1", "Parasaurolophus#1"});
+  ASSERT_TRUE(Settles());
+  StorageOf("Water").Add(StorageOf("Water").Capacity());
+  Camp().GetExpedition().Dino().ReceiveRaycast();
+  game->Run(0.5);
+  game->Press("Send");
+  for (const char* job : {"Log", "Thicket", "Flock", "Egg"}) Order(job);
+  ASSERT_TRUE(game->RunUntil([] { return std::ranges::count_if(AllPawns(), &Pawn::IsMountDino) == 3; }, 20));
+
+  const size_t pawnCount = AllPawns().size();
+  Restart();
+  EXPECT_EQ(AllPawns().size(), pawnCount);
+  EXPECT_TRUE(Settles());
+}
+
+TEST_F(PawnsAtWork, ACrowdAtOneStorageNeverJams) {
+  Grant({"Tent#5", "WoodStorage#4"});
+  Get<Reinforcement>().Summon();
+  Storage& wood = StorageOf("Wood");
+  Get<World>().GetPickables().BurstSpawn(Named("Wood"), wood.Capacity(), {0, 0, 24}, 0.8f);
+
+  // The longest that a pawn has been running without getting anywhere.
+  double longestStall = 0;
+  std::vector<std::pair<Vec3, double>> lastProgress(AllPawns().size());
+  ASSERT_TRUE(game->RunUntil(
+      [&] {
+        for (size_t i = 0; i < lastProgress.size(); ++i) {
+          const Pawn& pawn = *AllPawns()[i];
+          auto& [place, seconds] = lastProgress[i];
+          if (!pawn.IsMoving() || glm::distance(pawn.Position(), place) > 0.5f)
+            lastProgress[i] = {pawn.Position(), Time::Now()};
+          longestStall = std::max(longestStall, Time::Now() - seconds);
+        }
+        return wood.Deficit() == 0;
+      },
+      150));
+  EXPECT_LT(longestStall, 3);
 }
 
 /// Each job is done once in peace, and once with every command broken off again and again, each time a little
