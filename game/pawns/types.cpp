@@ -4,16 +4,19 @@
 #include "engine/assets/type_registry.h"
 #include "engine/inject/signal_bus.h"
 #include "engine/particles/particle_effect.h"
+#include "framework/ads/advertiser.h"
 #include "framework/shop/shop.h"
 #include "game/analytics/analytics_events.h"
 #include "game/base/base.h"
 #include "game/base/crafting/crafts_service.h"
+#include "game/economy/ads/premium_ads_disabler.h"
 #include "game/foundation/settings/craftable_instruments.h"
 #include "game/foundation/settings/pawn_skins.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/pawns/body/equipment.h"
 #include "game/pawns/body/inventory.h"
 #include "game/pawns/body/pawn_animations.h"
+#include "game/pawns/boosters/pawn_boosters_starter.h"
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/pawns/commands/commands_service.h"
@@ -26,6 +29,7 @@
 #include "game/pawns/tasks/tasks_service.h"
 #include "game/saves/pawn_stats_save.h"
 #include "game/saves/pawns_save.h"
+#include "game/saves/tutorial_save.h"
 
 namespace Corvane::Tarnwick {
 namespace {
@@ -59,6 +63,7 @@ void RegisterPawnsTypes(TypeRegistry& types) {
       .Button("SpawnDefaultPawn", [](PawnsService& pawns) { pawns.SpawnDefaultPawn(); })
       .Button("DEBUG_SpawnPaidPawn", &PawnsService::SpawnDebugPaidPawn);
   types.Add<PawnStatsService>();
+  types.Add<PawnBoostersStarter>();
   AddBooster<Reinforcement>(types).Button("DEBUG_Summon", &Reinforcement::Summon);
   AddBooster<SpeedUp>(types)
       .Button("DEBUG_Enable", &SpeedUp::Enable)

@@ -9,6 +9,7 @@
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/pawns/stats/pawn_stats_service.h"
+#include "game/saves/tutorial_save.h"
 #include "tests/game/pawns/pawns_game.h"
 
 namespace Corvane::Tarnwick {
@@ -127,6 +128,24 @@ TEST_F(PawnRoster, ASecondSpeedUpIsAddedToTheFirst) {
   game->Run(2);
   EXPECT_FALSE(speedUp.Enabled());
   EXPECT_EQ(FirstPawn().Stats().Move().speed, plain);
+}
+
+TEST_F(PawnRoster, AnIntroducedBoosterIsOfferedAtTheStartAndAfterEachUseOnceThereIsAnAd) {
+  Get<ITutorialSave>().SetNode("use-speed-up", true);
+  Restart();
+  SpeedUp& speedUp = Get<SpeedUp>();
+  EXPECT_FALSE(speedUp.Available());
+  ASSERT_TRUE(game->RunUntil([&] { return speedUp.Available(); }, 60));
+  EXPECT_FALSE(speedUp.AdsFree());
+  EXPECT_EQ(Get<Reinforcement>().State(), Reinforcement::EState::Unavailable);
+
+  speedUp.Enable();
+  game->SetHasAds(false);
+  speedUp.Disable();
+  game->Run(20);
+  EXPECT_FALSE(speedUp.Available());
+  game->SetHasAds(true);
+  EXPECT_TRUE(game->RunUntil([&] { return speedUp.Available(); }, 120));
 }
 
 }  // namespace
