@@ -40,6 +40,8 @@ class LevelCamera : public Component {
   Camera& GetCamera() const { return Owner().Get<Camera>(); }
   /// The point in the middle of the view.
   Vec3 TargetPosition() const { return cameraTarget->Position(); }
+  /// Where panning can take that point.
+  const Bounds& MovementBounds() const { return movementBounds; }
   bool IsMoving() const { return moveTween.IsActive(); }
 
   /// Takes panning and zooming away until it arrives. A later move replaces it: its tween then dies and its
