@@ -2,7 +2,9 @@
 
 #include "engine/platform/platform.h"
 #include "engine/services/house_ad_card.h"
+#include "engine/services/local_ad_mediation.h"
 #include "framework/ads/ad_disabler.h"
+#include "framework/ads/ads_config.h"
 #include "game/economy/ads/interstitials_service.h"
 #include "game/economy/ads/show_ad_commands.h"
 #include "game/foundation/tools/clock_stop.h"
@@ -111,6 +113,22 @@ TEST_F(AdBreaks, ALevelEndAdHoldsItsChainFromTheConfiguredLevelOn) {
   WatchAd();
   EXPECT_FALSE(showing.IsRunning());
   EXPECT_THAT(AnalyticsFile(), Contains("video_ads_started interstitial levelfailed start false"));
+}
+
+TEST_F(AdBreaks, ABannerNeedsItsSwitchAndItsLevelAndGoesWhenAdsAreRemoved) {
+  const bool& isShown = game->GetEngine().Get<LocalAdMediation>().isBannerShown;
+  Ads::AdsConfig& config = Get<Ads::AdsConfig>();
+  Ads::Advertiser& advertiser = Get<Ads::Advertiser>();
+  advertiser.ShowBanner();
+  config.showBanner = true;
+  advertiser.ShowBanner(config.levelToShowBanner - 1);
+  EXPECT_FALSE(isShown);
+  advertiser.ShowBanner(config.levelToShowBanner);
+  EXPECT_TRUE(isShown);
+
+  Get<Ads::IAdDisabler>().RemoveAds();
+  game->Run(1.1);
+  EXPECT_FALSE(isShown);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "engine/ui/ui_queries.h"
 #include "framework/core/flow/app_signals.h"
 #include "framework/core/localization/l10n.h"
+#include "framework/core/windows/ui_factory.h"
 #include "game/base/airdrops/airdrop_container.h"
 #include "game/economy/ads/premium_ads_disabler.h"
 #include "game/economy/items/game_items.h"
 #include "game/economy/items/reinstall_events_interceptor.h"
+#include "game/economy/views/shop_popups.h"
 #include "game/pawns/pawns_service.h"
 #include "tests/game/economy/economy_test.h"
 
@@ -43,7 +45,7 @@ TEST_F(Shopping, SkinsAndSuppliesAreBoughtWithGemsAndGoldAndStayBought) {
   EXPECT_EQ(PaidPawns(), 2);
   EXPECT_EQ(Gems().Balance(), 1400);
   EXPECT_EQ(Gold().Balance(), 50);
-  EXPECT_THAT(AnalyticsFile(), IsSupersetOf({"Skin_Knight", "Skin_Biker", "Supplies_Small"}));
+  EXPECT_THAT(AnalyticsFile(), IsSupersetOf({"Shop_Button", "Skin_Knight", "Skin_Biker", "Supplies_Small"}));
 }
 
 TEST_F(Shopping, AShortfallIsCoveredPackByPackAndThenTheItemIsBought) {
@@ -115,6 +117,16 @@ TEST_F(Shopping, NoAdOrAnAdClosedEarlyGrantsNothingAndTheSkinIsStillBoughtOnlyOn
   WatchAd();
   EXPECT_EQ(PaidPawns(), 1);
   EXPECT_EQ(Gems().Balance(), 550 + 5000 + 100 - 600);
+}
+
+TEST_F(Shopping, APlainOfferSellsItsItemOnceHoweverFastItIsTapped) {
+  Get<SignalBus>().Fire(ShowItemOffer{&Item("Packs/GoldMedium")});
+  game->Run(0.5);
+  const Vec2 buy = FindButtonTarget("BuyPack")->rect.Center();
+  game->Tap(buy);
+  game->Tap(buy);
+  EXPECT_EQ(Gold().Balance(), 1500);
+  EXPECT_FALSE(Get<IUIFactory>().FindWindow<Views::ShopItemOfferPopUp>());
 }
 
 TEST_F(Shopping, AWalletNeitherOverflowsNorGoesBelowZero) {
