@@ -1,27 +1,41 @@
 #include "engine/particles/particle_effect.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
 namespace Corvane {
 
+namespace {
+
+auto PartsOf(const ParticleEffect& effect) {
+  return effect.Owner().Children() |
+         std::views::transform([](const auto& child) { return child->template Find<ParticleEffect>(); }) |
+         std::views::filter([](const ParticleEffect* part) { return part != nullptr; });
+}
+
+}  // namespace
+
 void ParticleEffect::Play() {
+  for (ParticleEffect* part : PartsOf(*this)) part->Play();
   std::erase_if(runs, [&](const Run& run) { return IsOver(run); });
   if (loop && !runs.empty() && std::isinf(runs.back().stopSeconds)) return;
 
   // Effects that start in the same frame differ by where they stand.
   const glm::ivec3 centimetres(Owner().Position() * 100.f);
-  runs.push_back({.seed = Seed()[Time::Frame()][centimetres.x][centimetres.z], .startSeconds = Time::Now()});
+  runs.push_back({.seed = Seed()[Time::Frame()][centimetres.x][centimetres.z], .startSeconds = Time::Now() + delay});
 }
 
 void ParticleEffect::Stop() {
+  for (ParticleEffect* part : PartsOf(*this)) part->Stop();
   for (Run& run : runs) run.stopSeconds = std::min(run.stopSeconds, Time::Now() - run.startSeconds);
 }
 
 bool ParticleEffect::IsPlaying() const {
-  return std::ranges::any_of(runs, [&](const Run& run) { return !IsOver(run); });
+  return std::ranges::any_of(runs, [&](const Run& run) { return !IsOver(run); }) ||
+ std::ranges::any_of(PartsOf(*this), &ParticleEffect::IsPlaying);
 }
 
 void ParticleEffect::Draw(DrawList& list) {
@@ -57,6 +71,7 @@ void ParticleEffect::DrawEmitter(Run& run, size_t index, const EmitterPlace& her
   birthplaces.resize(emitter.MostAlive());
 
   const double seconds = Time::Now() - run.startSeconds;
+  if (seconds < 0) return;
   const int64_t born = emitter.BornBy(std::min(seconds, run.stopSeconds), loop);
   for (int64_t number = emitter.BornBy(seconds - emitter.life.most, loop); number < born; ++number) {
     Birthplace& birthplace = birthplaces[number % birthplaces.size()];

@@ -10,6 +10,8 @@ namespace Corvane {
 /// Emitters that play together at their object, in game time. No particle is stored or stepped: each is
 /// worked out from its number and its age when a frame is drawn. So an effect costs nothing unless it is
 /// seen, and never draws from the simulation's random numbers. Disabling it clears it.
+///
+/// The effects on its object's children are parts of it: they are played, stopped and waited for with it.
 class ParticleEffect : public Drawable {
  public:
   /// Starts the effect anew beside whatever is still in the air. A looping one that is emitting carries on.
@@ -45,10 +47,12 @@ class ParticleEffect : public Drawable {
   std::vector<Emitter> emitters;
   bool loop = false;
   bool playOnEnable = false;
+  /// Seconds from `Play` until its own emitters start.
+  float delay = 0;
 
   std::vector<Run> runs;
 
-  FIELDS(ParticleEffect, (Drawable), (emitters), (loop, playOnEnable));
+  FIELDS(ParticleEffect, (Drawable), (emitters), (loop, playOnEnable, delay));
 };
 
 }  // namespace Corvane

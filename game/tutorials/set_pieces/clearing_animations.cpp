@@ -19,4 +19,10 @@ Coroutine FallingTreeAnimation::PlayRoutine() {
       .Append(Tweens::LocalMoveY(*treeRoot, treeRoot->LocalPosition().y - fadeOffset, fadeDuration));
 }
 
+Coroutine MoveTo::PlayRoutine() { co_await Tweens::Move(*visuals, target->Position(), duration).SetEase(ease); }
+
+Coroutine DumpsterFallingAnimation::PlayRoutine() {
+  co_await Tweens::RotateBy(*hinge, kRight, fallRotation, fallDuration).SetEase(fallEase);
+}
+
 }  // namespace Corvane::Tarnwick

@@ -48,4 +48,32 @@ class FallingTreeAnimation : public ASetPiece {
          (treeRoot, fallRotation, fallDuration, fadeOffset, fadeDelay, fadeDuration), ());
 };
 
+/// Moves `visuals` to where `target` is.
+class MoveTo : public ASetPiece {
+ public:
+  Coroutine PlayRoutine() override;
+
+ private:
+  Ref<Object> visuals;
+  Ref<Object> target;
+  float duration = 0;
+  Ease ease = kDefaultEase;
+
+  FIELDS(MoveTo, (ASetPiece), (visuals, target, duration), (ease));
+};
+
+/// Tips whatever hangs on `hinge` over the hinge's right axis.
+class DumpsterFallingAnimation : public ASetPiece {
+ public:
+  Coroutine PlayRoutine() override;
+
+ private:
+  Ref<Object> hinge;
+  float fallRotation = 0;
+  float fallDuration = 0;
+  Ease fallEase = kDefaultEase;
+
+  FIELDS(DumpsterFallingAnimation, (ASetPiece), (hinge, fallRotation, fallDuration), (fallEase));
+};
+
 }  // namespace Corvane::Tarnwick

@@ -20,4 +20,12 @@ Coroutine OpenContainerAnimation::PlayRoutine() {
       .Join(Swing(*leftDoor, AngleAxis(yRotateLeftDoor, kUp), openTime));
 }
 
+Coroutine PoliceOfficeDoorAnimation::PlayRoutine() {
+  constexpr float kLeftDoorShare = 0.8f;
+  co_await Sequence(*this)
+      .Append(Tweens::RotateBy(*doorRight, kUp, rightAngle, duration).SetEase(Ease::OutBack))
+      .Join(Tweens::RotateBy(*doorLeft, kUp, leftAngle, duration * kLeftDoorShare).SetEase(Ease::OutBack));
+  roof->SetActive(false);
+}
+
 }  // namespace Corvane::Tarnwick

@@ -33,4 +33,20 @@ class OpenContainerAnimation : public ASetPiece {
          (rightDoor, leftDoor, yRotateRightDoor, yRotateLeftDoor, openTime), ());
 };
 
+/// Throws a building's doors open by their angles, the left one a little faster, and then takes its roof away.
+class PoliceOfficeDoorAnimation : public ASetPiece {
+ public:
+  Coroutine PlayRoutine() override;
+
+ private:
+  Ref<Object> doorRight;
+  Ref<Object> doorLeft;
+  Ref<Object> roof;
+  float duration = 0;
+  float rightAngle = 0;
+  float leftAngle = 0;
+
+  FIELDS(PoliceOfficeDoorAnimation, (ASetPiece), (doorRight, doorLeft, roof, duration, rightAngle, leftAngle), ());
+};
+
 }  // namespace Corvane::Tarnwick

@@ -18,8 +18,14 @@ void Building::CreateTask() { tasks->CreateOpenBuildingTask(*this); }
 void Building::Open() {
   if (IsOpen()) return;
   unlock->SetOpen(true);
-  visuals->Set(VisualsState::Open);
+  visuals->SetRaw(VisualsState::Open);
   RefreshBlockees();
+  StartRoutine(OpenRoutine());
+}
+
+Coroutine Building::OpenRoutine() {
+  co_await PlaySetPiece(openAnimation);
+  visuals->Set(VisualsState::Open);
 }
 
 void Building::RefreshBlockees() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/objects/container.h"
+#include "game/world/parts/animation.h"
 
 namespace Corvane::Tarnwick {
 
@@ -19,10 +20,12 @@ class Building : public AUnlockable<> {
   void Awake() override { RefreshBlockees(); }
   void CreateTask() override;
   void RefreshBlockees();
+  Coroutine OpenRoutine();
 
   Ref<Object> interactionPoint;
+  Ref<IAnimation> openAnimation;
 
-  FIELDS(Building, (AUnlockable), (interactionPoint), ());
+  FIELDS(Building, (AUnlockable), (interactionPoint), (openAnimation));
 };
 
 }  // namespace Corvane::Tarnwick
