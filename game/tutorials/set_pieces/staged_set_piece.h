@@ -25,7 +25,7 @@ class AStagedSetPiece : public ASetPiece {
   void Shake(ShakeType type);
   void Explode();
 
-  Ref<Operator> cameraOperator;
+  Operator* cameraOperator = nullptr;
   Ref<ParticleEffect> explosionVFX;
 
  private:

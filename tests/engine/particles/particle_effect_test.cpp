@@ -42,6 +42,20 @@ TEST_F(ParticleEffectTest, ALoopRunsOnceHoweverOftenItIsPlayedAndDiesAwayWhenSto
   EXPECT_FALSE(effect.IsPlaying());
 }
 
+TEST_F(ParticleEffectTest, ItsChildrenPlayWithItAfterTheirDelays) {
+  auto& effect = LoadScene(R"({"ParticleEffect": {"emitters": []}, "children": [
+    {"name": "Late", "ParticleEffect": {"delay": 1, "emitters": [{"burst": 3, "life": 1, "size": 1}]}}]})")
+                     .Get<ParticleEffect>();
+  effect.Play();
+  for (const size_t drawn : {0, 3}) {
+    RunFor(0.8f);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_EQ(Draw().Billboards().size(), drawn);
+  }
+  RunFor(0.5f);
+  EXPECT_FALSE(effect.IsPlaying());
+}
+
 TEST_F(ParticleEffectTest, OnlyLocalParticlesFollowTheObject) {
   ParticleEffect& effect = Load(R"({"playOnEnable": true, "emitters": [
     {"burst": 1, "life": 1, "size": 1}, {"burst": 1, "life": 1, "size": 1, "local": true}]})");
