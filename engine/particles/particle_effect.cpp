@@ -25,7 +25,8 @@ void ParticleEffect::Play() {
 
   // Effects that start in the same frame differ by where they stand.
   const glm::ivec3 centimetres(Owner().Position() * 100.f);
-  runs.push_back({.seed = Seed()[Time::Frame()][centimetres.x][centimetres.z], .startSeconds = Time::Now() + delay});
+  runs.push_back(
+      {.seed = Seed()[Time::Frame()][centimetres.x][centimetres.z], .startSeconds = Time::Now() + delay});
 }
 
 void ParticleEffect::Stop() {
@@ -35,7 +36,7 @@ void ParticleEffect::Stop() {
 
 bool ParticleEffect::IsPlaying() const {
   return std::ranges::any_of(runs, [&](const Run& run) { return !IsOver(run); }) ||
- std::ranges::any_of(PartsOf(*this), &ParticleEffect::IsPlaying);
+         std::ranges::any_of(PartsOf(*this), &ParticleEffect::IsPlaying);
 }
 
 void ParticleEffect::Draw(DrawList& list) {

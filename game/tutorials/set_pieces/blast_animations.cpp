@@ -33,7 +33,9 @@ Coroutine TankAnimation::PlayRoutine() {
   constexpr float kCollapseSeconds = 0.22f;
 
   co_await Introduce(startCameraTarget);
-  co_await cameraOperator->MoveCameraTo(endCameraTarget->Position(), kAimSeconds).LockControl().WaitUntilFinish();
+  co_await cameraOperator->MoveCameraTo(endCameraTarget->Position(), kAimSeconds)
+      .LockControl()
+      .WaitUntilFinish();
   tankExplosionVFX->Play();
   co_await Sequence(*this)
       .InsertCallback(kHitSeconds, [this] { Explode(); })

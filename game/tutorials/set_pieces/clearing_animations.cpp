@@ -19,7 +19,9 @@ Coroutine FallingTreeAnimation::PlayRoutine() {
       .Append(Tweens::LocalMoveY(*treeRoot, treeRoot->LocalPosition().y - fadeOffset, fadeDuration));
 }
 
-Coroutine MoveTo::PlayRoutine() { co_await Tweens::Move(*visuals, target->Position(), duration).SetEase(ease); }
+Coroutine MoveTo::PlayRoutine() {
+  co_await Tweens::Move(*visuals, target->Position(), duration).SetEase(ease);
+}
 
 Coroutine DumpsterFallingAnimation::PlayRoutine() {
   co_await Tweens::RotateBy(*hinge, kRight, fallRotation, fallDuration).SetEase(fallEase);

@@ -33,7 +33,8 @@ class OpenContainerAnimation : public ASetPiece {
          (rightDoor, leftDoor, yRotateRightDoor, yRotateLeftDoor, openTime), ());
 };
 
-/// Throws a building's doors open by their angles, the left one a little faster, and then takes its roof away.
+/// Throws a building's doors open by their angles, the left one a little faster, and then takes its roof
+/// away.
 class PoliceOfficeDoorAnimation : public ASetPiece {
  public:
   Coroutine PlayRoutine() override;
@@ -46,7 +47,8 @@ class PoliceOfficeDoorAnimation : public ASetPiece {
   float rightAngle = 0;
   float leftAngle = 0;
 
-  FIELDS(PoliceOfficeDoorAnimation, (ASetPiece), (doorRight, doorLeft, roof, duration, rightAngle, leftAngle), ());
+  FIELDS(PoliceOfficeDoorAnimation, (ASetPiece), (doorRight, doorLeft, roof, duration, rightAngle, leftAngle),
+         ());
 };
 
 }  // namespace Corvane::Tarnwick

@@ -34,7 +34,8 @@ Coroutine TruckWoodAnimation::PlayRoutine() {
   co_await Introduce(lastPoint);
   co_await Sequence(*this)
       .Append(Tweens::Move(*car, startRotationPoint->Position(), moveDuration).SetEase(Ease::InCubic))
-      .Append(Tweens::Move(*car, finishRotationPoint->Position(), rotateOnJunkPileDuration).SetEase(Ease::OutSine))
+      .Append(Tweens::Move(*car, finishRotationPoint->Position(), rotateOnJunkPileDuration)
+                  .SetEase(Ease::OutSine))
       .Join(Tweens::LocalRotate(*car, rotateOnJunkPile, rotateOnJunkPileDuration).SetEase(Ease::OutSine))
       .Append(Tweens::Move(*car, lastPoint->Position(), lastRotateDuration).SetEase(Ease::OutCubic))
       .Join(Tweens::LocalRotate(*car, finishRotate, lastRotateDuration).SetEase(Ease::OutCubic))

@@ -46,8 +46,8 @@ class TruckWoodAnimation : public ASwappingSetPiece {
   float lastRotateDuration = 0;
 
   FIELDS(TruckWoodAnimation, (ASwappingSetPiece),
-         (car, rotateOnJunkPile, finishRotate, startRotationPoint, finishRotationPoint, lastPoint, moveDuration,
-          rotateOnJunkPileDuration, lastRotateDuration),
+         (car, rotateOnJunkPile, finishRotate, startRotationPoint, finishRotationPoint, lastPoint,
+          moveDuration, rotateOnJunkPileDuration, lastRotateDuration),
          ());
 };
 

@@ -10,8 +10,8 @@ namespace Corvane::Tarnwick {
 
 class ResourceDropper;
 
-/// A blast throws a dumpster onto two raptors and sweeps the barriers beside it away. Each target is a sibling
-/// of what flies to it, and gives its place and its turn.
+/// A blast throws a dumpster onto two raptors and sweeps the barriers beside it away. Each target is a
+/// sibling of what flies to it, and gives its place and its turn.
 class DumpsterAnimation : public ASwappingSetPiece {
  public:
   Coroutine PlayRoutine() override;

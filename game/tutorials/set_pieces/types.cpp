@@ -1,12 +1,11 @@
 #include "game/types.h"
 
 #include "engine/animation/animator.h"
-#include "engine/navigation/nav_block.h"
 #include "engine/assets/type_registry.h"
+#include "engine/navigation/nav_block.h"
 #include "engine/particles/particle_effect.h"
 #include "game/foundation/cameras/operator.h"
 #include "game/foundation/tools/sample_path.h"
-#include "game/world/pickables/resource_dropper.h"
 #include "game/tutorials/set_pieces/blast_animations.h"
 #include "game/tutorials/set_pieces/clearing_animations.h"
 #include "game/tutorials/set_pieces/dino_death.h"
@@ -14,6 +13,7 @@
 #include "game/tutorials/set_pieces/driving_animations.h"
 #include "game/tutorials/set_pieces/dumpster_animation.h"
 #include "game/tutorials/set_pieces/tyrannosaurus_drone_animation.h"
+#include "game/world/pickables/resource_dropper.h"
 
 namespace Corvane::Tarnwick {
 

@@ -13,8 +13,8 @@ class SamplePath;
 
 /// A drone takes off and teases a tyrannosaurus, which roars, chases it through the barricade and runs off.
 ///
-/// The routine returns as the barricade falls. The chase plays on by itself, clears the way and hides them both.
-/// Speeds are in metres a second, and an offset is in seconds from the end of its flight.
+/// The routine returns as the barricade falls. The chase plays on by itself, clears the way and hides them
+/// both. Speeds are in metres a second, and an offset is in seconds from the end of its flight.
 class TyrannosaurusDroneAnimation : public AStagedSetPiece, public IAnimatorCallbacksReceiver {
  public:
   void Init(AnimatorCallbacksService& service) { callbacksService = &service; }
@@ -91,14 +91,16 @@ class TyrannosaurusDroneAnimation : public AStagedSetPiece, public IAnimatorCall
   bool dinoRoarAnimationEnded = false;
 
   FIELDS(TyrannosaurusDroneAnimation, (AStagedSetPiece),
-         (droneRoot, droneBody, dinoRoot, dinoAnimator, obstacle, propellersClockwise, propellersCounterclockwise,
-          turbulenceStrength, turbulenceDuration, dronePropellerSpeed, droneTakeoffPath, droneTakeoffSpeed,
-          droneTakeoffRotation, droneTakeoffRotationDuration, droneBaitPath, droneBaitSpeed, droneBaitRotation,
-          droneBaitRotationDuration, droneBaitRotationVibrato, droneGetawayPath, droneGetawaySpeed,
-          dinoRoarTriggerKey, dinoWalkTriggerKey, dinoFirstPath, dinoFirstRunSpeed, dinoSecondPath,
-          dinoSecondRunSpeed, obstacleAnimator, obstacleFallTrigger),
-         (droneTakeoffOffset, droneBaitLookAtFactor, droneBaitOffset, droneGetawayLookAtFactor, droneGetawayOffset,
-          dinoRoarOffset, dinoRoarShakeOffset, dinoFirstRunLookAtFactor, dinoSecondRunLookAtFactor));
+         (droneRoot, droneBody, dinoRoot, dinoAnimator, obstacle, propellersClockwise,
+          propellersCounterclockwise, turbulenceStrength, turbulenceDuration, dronePropellerSpeed,
+          droneTakeoffPath, droneTakeoffSpeed, droneTakeoffRotation, droneTakeoffRotationDuration,
+          droneBaitPath, droneBaitSpeed, droneBaitRotation, droneBaitRotationDuration,
+          droneBaitRotationVibrato, droneGetawayPath, droneGetawaySpeed, dinoRoarTriggerKey,
+          dinoWalkTriggerKey, dinoFirstPath, dinoFirstRunSpeed, dinoSecondPath, dinoSecondRunSpeed,
+          obstacleAnimator, obstacleFallTrigger),
+         (droneTakeoffOffset, droneBaitLookAtFactor, droneBaitOffset, droneGetawayLookAtFactor,
+          droneGetawayOffset, dinoRoarOffset, dinoRoarShakeOffset, dinoFirstRunLookAtFactor,
+          dinoSecondRunLookAtFactor));
 };
 
 }  // namespace Corvane::Tarnwick

@@ -29,13 +29,15 @@ class SetPieceTest : public CampTest {
         {{"name": "Near", "uid": "near", "Zone": {{"unlockedOnStart": true}}, "rotation": {}, "children": [
           {{"name": "Piece", "template": "{}", "uid": "piece", "position": [0, 0, 45] {}}}]}},
         {{"name": "Far", "uid": "far", "Zone": {{}}}}]}}]}})",
-        yaw, templatePath, isGate ? kGateInAWall : ""));
+                                               yaw, templatePath, isGate ? kGateInAWall : ""));
     Restart();
   }
 
   static Object& Piece() { return *Get<World>().Owner().FindChild("Zones/Near/Piece"); }
   static bool Shows(std::string_view path) { return Piece().FindChild(path)->IsActive(); }
-  static bool CanWalkTo(Vec3 local) { return NavSurface::Current()->CanReach({0, 0, 20}, Piece().TransformPoint(local)); }
+  static bool CanWalkTo(Vec3 local) {
+    return NavSurface::Current()->CanReach({0, 0, 20}, Piece().TransformPoint(local));
+  }
 
   /// Returns in the frame in which the set piece starts. An obstacle is opened by a pawn, as in play.
   void Begin(const char* key) {
@@ -83,7 +85,8 @@ class GateTest : public SetPieceTest, public testing::WithParamInterface<Gate> {
   /// The camp has no storages yet, so nothing is tidied away.
   static size_t UnitsOnTheGround() {
     size_t units = 0;
-    for (const char* name : {"Wood", "Steel", "Food"}) units += Get<World>().GetPickables().OfResource(Named(name)).size();
+    for (const char* name : {"Wood", "Steel", "Food"})
+      units += Get<World>().GetPickables().OfResource(Named(name)).size();
     return units;
   }
 
@@ -94,7 +97,8 @@ class GateTest : public SetPieceTest, public testing::WithParamInterface<Gate> {
     EXPECT_EQ(UnitsOnTheGround(), GetParam().droppedUnits);
     EXPECT_FALSE(FindObjectTarget("Piece"));
     EXPECT_FALSE(Get<Operator>().IsControlLocked());
-    if (GetParam().key) EXPECT_EQ(Get<Base>().GetKeysStorage().GetUnclaimedQuantity(Named(GetParam().key)), 0);
+    if (GetParam().key)
+      EXPECT_EQ(Get<Base>().GetKeysStorage().GetUnclaimedQuantity(Named(GetParam().key)), 0);
   }
 };
 
