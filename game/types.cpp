@@ -12,6 +12,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterBaseTypes(types);
   RegisterGameUITypes(types);
   RegisterWorldTypes(types);
+  RegisterTutorialTypes(types);
   RegisterSetPieceTypes(types);
 }
 

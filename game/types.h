@@ -19,6 +19,7 @@ void RegisterBaseTypes(TypeRegistry& types);
 void RegisterGameSavesTypes(TypeRegistry& types);
 void RegisterGameUITypes(TypeRegistry& types);
 void RegisterWorldTypes(TypeRegistry& types);
+void RegisterTutorialTypes(TypeRegistry& types);
 void RegisterSetPieceTypes(TypeRegistry& types);
 
 }  // namespace Corvane::Tarnwick

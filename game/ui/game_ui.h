@@ -14,6 +14,8 @@ class MainPanelButton;
 class ReinforcementButton;
 class ResourcesPanel;
 class SpeedUpButton;
+class TutorialPointer;
+class TutorialPopup;
 
 /// The main screen: the bottom panel, its four windows, of which at most one is open, and the way to the
 /// other fixed parts of the interface.
@@ -25,6 +27,8 @@ class GameUI : public Component {
   ExpeditionWindow& GetExpeditionWindow() const { return *expeditionWindow; }
   SpeedUpButton& GetSpeedUpButton() const { return *speedUpButton; }
   ReinforcementButton& GetReinforcementButton() const { return *reinforcementButton; }
+  TutorialPointer& GetTutorialPointer() const { return *tutorialPointer; }
+  TutorialPopup& GetTutorialPopup() const { return *tutorialPopup; }
 
   /// Null while none is open.
   IWindow* CurrentOpenWindow() const { return currentOpenWindow.Get(); }
@@ -56,6 +60,8 @@ class GameUI : public Component {
   Ref<MainPanelButton> openDinoCraftButton;
   Ref<SpeedUpButton> speedUpButton;
   Ref<ReinforcementButton> reinforcementButton;
+  Ref<TutorialPointer> tutorialPointer;
+  Ref<TutorialPopup> tutorialPopup;
 
   CraftsService* craftsService = nullptr;
   Base* base = nullptr;
@@ -64,7 +70,7 @@ class GameUI : public Component {
   FIELDS(GameUI, (Component),
          (expeditionWindow, resourcePanel, shopWindow, craftWindow, statsWindow, dinoCraftWindow,
           openShopButton, openCraftButton, openStatsButton, openDinoCraftButton, speedUpButton,
-          reinforcementButton),
+          reinforcementButton, tutorialPointer, tutorialPopup),
          ());
 };
 

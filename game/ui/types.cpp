@@ -27,6 +27,8 @@
 #include "game/foundation/settings/resources_collection.h"
 #include "game/pawns/pawns_service.h"
 #include "game/pawns/stats/pawn_stats_service.h"
+#include "game/tutorials/widgets/tutorial_pointer.h"
+#include "game/tutorials/widgets/tutorial_popup.h"
 #include "game/ui/billboards/button_billboards.h"
 #include "game/ui/billboards/contents_billboards.h"
 #include "game/ui/billboards/dynamic_ui.h"

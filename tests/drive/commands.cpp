@@ -56,7 +56,11 @@ Json ToJson(const GameState& game) {
           {"craft", game.craft ? Json(*game.craft) : Json()},
           {"pawns", game.pawns},
           {"zonesOpen", game.zonesOpen},
-          {"zones", game.zones}};
+          {"zones", game.zones},
+{"tutorialNode", game.tutorialNode ? Json(*game.tutorialNode) : Json()},
+{"tutorialFinished", game.tutorialFinished},
+{"comic", game.comic},
+{"ended", game.ended}};
 }
 
 Json State(Driver& driver, Arguments&) {

@@ -9,6 +9,10 @@
 #include "game/foundation/settings/craft_settings.h"
 #include "game/foundation/settings/resource.h"
 #include "game/pawns/pawns_service.h"
+#include "game/tutorials/comics/comics_service.h"
+#include "game/tutorials/comics/radio_tower_comics_animation.h"
+#include "game/tutorials/tutorial.h"
+#include "game/tutorials/tutorial_node.h"
 #include "game/world/world.h"
 #include "game/world/zone.h"
 
@@ -41,6 +45,16 @@ void ReadZones(const World& world, GameState& state) {
   state.zonesOpen = static_cast<int>(std::ranges::count_if(world.Zones(), &Zone::IsOpen));
 }
 
+void ReadStory(const ComicsService& comics, GameState& state) {
+  if (const Tutorial* tutorial = FindInScenes<Tutorial>()) {
+    if (tutorial->CurrentNode()) state.tutorialNode = tutorial->CurrentNode()->ID();
+    state.tutorialFinished = tutorial->State() == TutorialState::Finished;
+  }
+  state.comic = comics.HasComic();
+  const auto* ending = FindInScenes<RadioTowerComicsAnimation>();
+  state.ended = ending && ending->HasEnded();
+}
+
 }  // namespace
 
 std::optional<GameState> ReadGameState() {
@@ -52,6 +66,7 @@ std::optional<GameState> ReadGameState() {
   ReadStorages(*base, state);
   ReadCrafts(services.Resolve<CraftsService>(), state);
   ReadZones(services.Resolve<World>(), state);
+  ReadStory(services.Resolve<ComicsService>(), state);
   state.pawns = static_cast<int>(services.Resolve<PawnsService>().AllPawns().size());
   return state;
 }

@@ -22,6 +22,13 @@ struct GameState {
   int pawns = 0;
   int zonesOpen = 0;
   int zones = 0;
+  /// The id of the one that is running.
+  std::optional<std::string> tutorialNode;
+  bool tutorialFinished = false;
+  /// Whether one is on show.
+  bool comic = false;
+  /// Whether the ending comic is finished.
+  bool ended = false;
 };
 
 /// Nothing outside the game scene.

@@ -29,6 +29,8 @@
 #include "game/pawns/tasks/tasks_service.h"
 #include "game/saves/environment_save.h"
 #include "game/saves/nasty_saver.h"
+#include "game/tutorials/comics/comics_service.h"
+#include "game/tutorials/tutorial_service.h"
 #include "game/ui/billboards/dynamic_ui.h"
 #include "game/ui/game_ui.h"
 #include "game/ui/popups/airdrop_popup.h"
@@ -77,6 +79,8 @@ void GameSceneInstaller::InstallBindings(Container& container) {
   BindFromScene<AirdropPopup>(container);
 
   // Tutorials and comics
+  BindFromScene<TutorialService, ITutorialService>(container);
+  BindFromScene<ComicsService>(container);
 
   // Rewards and ads
   BindRewardCommands(container);

@@ -27,7 +27,7 @@ Coroutine AHideIfNoRewardedAds::FollowAdsRoutine() {
 }
 
 bool AHideIfNoRewardedAds::CanPay() const {
-  return ads->HasRewardedVideoAndNotCapped("") || adsDisabler->ShouldDisable();
+  return IsFree() || ads->HasRewardedVideoAndNotCapped("") || adsDisabler->ShouldDisable();
 }
 
 void AHideIfNoRewardedAds::SetShown(bool shown) {
@@ -36,6 +36,10 @@ void AHideIfNoRewardedAds::SetShown(bool shown) {
 }
 
 bool HideSpeedup::SuspendHide() const { return pawnsService->GetSpeedUp().Enabled(); }
+
+bool HideSpeedup::IsFree() const { return pawnsService->GetSpeedUp().AdsFree(); }
+
+bool HideReinforcement::IsFree() const { return pawnsService->GetReinforcement().AdsFree(); }
 
 bool HideReinforcement::SuspendHide() const {
   return pawnsService->GetReinforcement().State() != Reinforcement::EState::Absent;

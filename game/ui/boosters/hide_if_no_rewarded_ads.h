@@ -15,13 +15,15 @@ namespace Corvane::Tarnwick {
 class PawnsService;
 class PremiumAdsDisabler;
 
-/// Hides a booster button while there is no rewarded ad to pay with, but never while its booster is at work.
+/// Hides a booster button while there is no rewarded ad to pay with, but never while its booster is at work
+/// or on offer for free.
 class AHideIfNoRewardedAds : public Component {
  public:
   void Init(Ads::IAdvertiser& advertiser, const PremiumAdsDisabler& disabler, PawnsService& service);
 
  protected:
   virtual bool SuspendHide() const = 0;
+  virtual bool IsFree() const = 0;
 
   PawnsService* pawnsService = nullptr;
 
@@ -43,6 +45,7 @@ class AHideIfNoRewardedAds : public Component {
 class HideSpeedup : public AHideIfNoRewardedAds {
  private:
   bool SuspendHide() const override;
+  bool IsFree() const override;
 
   FIELDS(HideSpeedup, (AHideIfNoRewardedAds), (), ());
 };
@@ -50,6 +53,7 @@ class HideSpeedup : public AHideIfNoRewardedAds {
 class HideReinforcement : public AHideIfNoRewardedAds {
  private:
   bool SuspendHide() const override;
+  bool IsFree() const override;
 
   FIELDS(HideReinforcement, (AHideIfNoRewardedAds), (), ());
 };

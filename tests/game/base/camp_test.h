@@ -19,9 +19,13 @@
 
 namespace Corvane::Tarnwick {
 
-/// The shipped game, just past its splash.
+/// The shipped game, just past its splash, without its comics and its tutorial.
 class CampTest : public testing::Test {
  protected:
+  static constexpr char kStoryFile[] = "Game/Tutorial.json";
+
+  CampTest() { assets.Write(kStoryFile, "{}"); }
+
   void SetUp() override { Restart(); }
 
   /// Quits, if the game runs, and starts it on the same data.
@@ -36,7 +40,6 @@ class CampTest : public testing::Test {
     }
     ASSERT_TRUE(game->RunUntil([] { return FindInScenes<Base>() && !FindInScenes<SplashView>(); }));
     game->Run(1);
-    if (game->HasButton("Skip")) game->Press("Skip");
   }
 
   /// Restarts on a save whose sections `damage` has changed.

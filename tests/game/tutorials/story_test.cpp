@@ -1,0 +1,67 @@
+#include "game/tutorials/comics/comics_service.h"
+#include "tests/drive/game_state.h"
+#include "tests/game/base/camp_test.h"
+
+namespace Corvane::Tarnwick {
+namespace {
+
+/// The game with its shipped comics and tutorial, on the first page of the opening.
+class Story : public CampTest {
+ protected:
+  Story() { std::filesystem::remove(assets.Path() / kStoryFile); }
+
+  static GameState State() { return ReadGameState().value(); }
+  void TapPage() { game->Tap({270, 480}); }
+};
+
+TEST_F(Story, TheOpeningStopsTheClockTurnsByTapOrByItselfAndPlaysOnce) {
+  ASSERT_TRUE(State().comic);
+  const double gameSeconds = Time::Now();
+  // Each pair of taps turns a page and cuts its fade short.
+  for (int i = 0; i < 6; ++i) TapPage();
+  game->Run(6);
+  EXPECT_TRUE(State().comic);
+  EXPECT_EQ(Time::Now(), gameSeconds);
+  EXPECT_FALSE(State().tutorialNode);
+
+  game->Run(2);
+  EXPECT_FALSE(State().comic);
+  EXPECT_TRUE(State().tutorialNode);
+  Restart();
+  EXPECT_FALSE(State().comic);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Story, SkippingDuringAFadeEndsTheComicOnce) {
+  int finishes = 0;
+  const Connection counting = Get<ComicsService>().FinishComicEvent.Subscribe([&] { ++finishes; });
+  TapPage();
+  game->Press("Skip");
+  game->Run(20);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(game->HasButton("Skip"));
+  EXPECT_THAT(game->Errors(), testing::IsEmpty());
+}
+
+TEST_F(Story, TheEndingPlaysAtEveryStartUntilItIsFinished) {
+  const auto playsAComic = [&] { return game->RunUntil([] { return State().comic; }); };
+  game->Press("Skip");
+  Grant({"RadioTower#1", "RadioTower#2"});
+  EXPECT_FALSE(playsAComic());
+  Grant({"RadioTower#3"});
+  EXPECT_TRUE(playsAComic());
+  EXPECT_FALSE(State().ended);
+
+  Restart();
+  ASSERT_TRUE(playsAComic());
+  game->Press("Skip");
+  EXPECT_TRUE(State().ended);
+
+  Restart();
+  EXPECT_FALSE(playsAComic());
+  EXPECT_TRUE(State().ended);
+}
+
+}  // namespace
+}  // namespace Corvane::Tarnwick
