@@ -77,7 +77,7 @@ class EveryNode : public Nodes, public testing::WithParamInterface<NodeCase> {
         {"DestroyedPile", R"("OpenPileNode": {"text": "Do it", "target": "Sticks"})", [] { Thing("Sticks").Destroy(); }},
         {"Piles", R"("OpenPilesNode": {"text": "Do it", "targets": ["Sticks", "Twigs"]})",
          [] { Order("Twigs"), Thing("Sticks").Destroy(); }},
-        {"Shelf", R"("OpenLockedShelfNode": {"text": "Do it", "target": "Locker"})", [] { Order("Locker"); }},
+        {"Shelf", R"("OpenLockedShelfNode": {"text": "Do it", "target": "Locker"})", [] { Grant({"Workbench#1", "Grinder#1"}), Order("Locker"); }},
         {"Shelves", R"("OpenLockedShelfsNode": {"text": "Do it", "targets": ["Locker"]})",
          [] { Thing("Locker").Get<LockedShelf>().Unlock(); }},
         {"FirstWood", R"("InteractFirstDeadWoodNode": {"text": "Do it", "target": "Sticks", "nextStageText": "Wait",
