@@ -57,12 +57,9 @@ void Tutorial::ProcessNode() {
       if (currentNode->IsAlreadyFinished()) return SkipNode();
       waiting = currentNode->ReadyEvent.Subscribe(this, &Tutorial::StartNode);
       return;
-    case NodeState::Ready:
-      return StartNode();
-    case NodeState::Running:
-      return AwaitFinish();
-    case NodeState::Finished:
-      return OnNodeFinished();
+    case NodeState::Ready: return StartNode();
+    case NodeState::Running: return AwaitFinish();
+    case NodeState::Finished: return OnNodeFinished();
   }
 }
 

@@ -22,8 +22,7 @@ void ATutorialNode::Finish() {
 void ATutorialNode::SetState(NodeState value) {
   state = value;
   switch (value) {
-    case NodeState::Cold:
-      break;
+    case NodeState::Cold: break;
     case NodeState::Ready:
       ReadyEvent.Raise();
       readyUEvent.Invoke();

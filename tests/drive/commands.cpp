@@ -57,10 +57,10 @@ Json ToJson(const GameState& game) {
           {"pawns", game.pawns},
           {"zonesOpen", game.zonesOpen},
           {"zones", game.zones},
-{"tutorialNode", game.tutorialNode ? Json(*game.tutorialNode) : Json()},
-{"tutorialFinished", game.tutorialFinished},
-{"comic", game.comic},
-{"ended", game.ended}};
+          {"tutorialNode", game.tutorialNode ? Json(*game.tutorialNode) : Json()},
+          {"tutorialFinished", game.tutorialFinished},
+          {"comic", game.comic},
+          {"ended", game.ended}};
 }
 
 Json State(Driver& driver, Arguments&) {

@@ -45,7 +45,8 @@ class ComicsWindow : public Component {
   Connections whileShowing;
   Tween tapHint;
 
-  FIELDS(ComicsWindow, (Component), (transitionSwitcher, toElement, fromElement, root, button, skip, tapTxt), ());
+  FIELDS(ComicsWindow, (Component), (transitionSwitcher, toElement, fromElement, root, button, skip, tapTxt),
+         ());
 };
 
 }  // namespace Corvane::Tarnwick

@@ -39,8 +39,10 @@ bool ReinforcementNode::IsAlreadyFinished() const {
 
 Coroutine ReinforcementNode::Routine() {
   co_await Offer();
-  co_await cameraOperator->MoveCameraTo(base->PawnSpawnPoint().Position() + pawnSpawnPointOffset).WaitUntilFinish();
-  co_await cameraOperator->MoveCameraTo(base->GetIdleSpots().Center(), cameraToIdleSpotDuration).WaitUntilFinish();
+  co_await cameraOperator->MoveCameraTo(base->PawnSpawnPoint().Position() + pawnSpawnPointOffset)
+      .WaitUntilFinish();
+  co_await cameraOperator->MoveCameraTo(base->GetIdleSpots().Center(), cameraToIdleSpotDuration)
+      .WaitUntilFinish();
   co_await CloseTooltip();
 }
 

@@ -14,7 +14,9 @@ namespace Corvane::Tarnwick {
 namespace {
 
 constexpr auto IsDone = [](const auto& container) { return !container || container->IsOpen(); };
-constexpr auto IsInactive = [](const auto& container) { return !IsDone(container) && !container->IsTaskIssued(); };
+constexpr auto IsInactive = [](const auto& container) {
+  return !IsDone(container) && !container->IsTaskIssued();
+};
 
 /// The thing itself, which is what takes the tap; its `Position` may be a work point beside it.
 Vec3 PlaceOf(const Component& container) { return container.Owner().Position(); }

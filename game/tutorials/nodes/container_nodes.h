@@ -82,7 +82,8 @@ class InteractFirstDeadWoodNode : public ADefaultTutorialNode {
   float cameraToStorageMoveDuration = 2;
   float postComicsDelay = 2;
 
-  FIELDS(InteractFirstDeadWoodNode, (ADefaultTutorialNode), (target, nextStageIcon, nextStageText, targetStorage),
+  FIELDS(InteractFirstDeadWoodNode, (ADefaultTutorialNode),
+         (target, nextStageIcon, nextStageText, targetStorage),
          (cameraToStorageMoveDelay, cameraToStorageMoveDuration, postComicsDelay));
 };
 

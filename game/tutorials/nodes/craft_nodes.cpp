@@ -62,7 +62,8 @@ bool CraftNode::HasBegun() const {
 bool CraftNode::IsOccupied() const { return craftsService->HasCraftProcess() || IsAlreadyFinished(); }
 
 void CraftDinoNode::Validate() const {
-  CheckField(dynamic_cast<const ACraftableDinoLevel*>(target) != nullptr, "target", "must be a dinosaur's level");
+  CheckField(dynamic_cast<const ACraftableDinoLevel*>(target) != nullptr, "target",
+             "must be a dinosaur's level");
 }
 
 Coroutine CraftDinoNode::Routine() {

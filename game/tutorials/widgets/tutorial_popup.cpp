@@ -9,7 +9,8 @@ void TutorialPopup::Show(const Sprite& icon, std::string infoTxt, std::function<
 }
 
 void TutorialPopup::ShowWithSlider(const Sprite& icon, std::string infoTxt,
-                                   std::shared_ptr<ISliderProvider> sliderProvider, std::function<void()> onClick) {
+                                   std::shared_ptr<ISliderProvider> sliderProvider,
+                                   std::function<void()> onClick) {
   cards.push_back({{icon, std::move(infoTxt), std::move(sliderProvider), std::move(onClick)}});
 }
 

@@ -11,8 +11,8 @@ namespace Corvane::Tarnwick {
 class TutorialPopup : public Component {
  public:
   void Show(const Sprite& icon, std::string infoTxt, std::function<void()> onClick = {});
-  void ShowWithSlider(const Sprite& icon, std::string infoTxt, std::shared_ptr<ISliderProvider> sliderProvider,
-                      std::function<void()> onClick = {});
+  void ShowWithSlider(const Sprite& icon, std::string infoTxt,
+                      std::shared_ptr<ISliderProvider> sliderProvider, std::function<void()> onClick = {});
 
   // Each closes the oldest open card, if there is one, with or without the flourish.
   void Complete() { Close(Ending::Complete); }

@@ -34,16 +34,20 @@ Tween TutorialPopupElement::Complete() {
   return Sequence(*this)
       .AppendInterval((sliderProvider ? slider->Duration() : 0) + completeDelay)
       .AppendCallback([this] { SetCompletedLook(true); })
-      .Append(Tweens::PunchScale(*completedBG, {punchForce, punchForce, 0}, punchDuration).SetEase(Ease::OutCubic))
+      .Append(Tweens::PunchScale(*completedBG, {punchForce, punchForce, 0}, punchDuration)
+                  .SetEase(Ease::OutCubic))
       .Append(Tweens::AnchoredMoveX(*highlight, endHighlightPos, highlightDuration))
       .AppendInterval(completeLate);
 }
 
 Tween TutorialPopupElement::Hide() {
-  return Tweens::Scale(root->Owner(), 0, showDuration).SetEase(Ease::InBack).OwnedBy(*this).OnComplete([this] {
-    root->Owner().SetActive(false);
-    SetSliderProvider(nullptr);
-  });
+  return Tweens::Scale(root->Owner(), 0, showDuration)
+      .SetEase(Ease::InBack)
+      .OwnedBy(*this)
+      .OnComplete([this] {
+        root->Owner().SetActive(false);
+        SetSliderProvider(nullptr);
+      });
 }
 
 void TutorialPopupElement::SetIcon(const Sprite& sprite) { icon->SetSprite(sprite); }

@@ -35,20 +35,26 @@ class Nodes : public CampTest {
   void SetUp() override { assets.Write("Game/City.json", kCity); }
   void TearDown() override { EXPECT_THAT(game->Errors(), testing::IsEmpty()); }
 
-  void Play(std::string_view nodes, std::string_view beside = "") {
-    assets.Write(kStoryFile, fmt::format(R"({{"Tutorial": {{"id": "test"}}, {}
-      "FirstLaunchTutorialTrigger": {{"tutorial": "."}}, "children": [{}]}})", beside, nodes));
+  void Play(std::string_view nodes) {
+    assets.Write(kStoryFile, fmt::format(R"({{"Tutorial": {{"id": "test"}},
+      "FirstLaunchTutorialTrigger": {{"tutorial": "."}}, "children": [{}]}})",
+                                         nodes));
     Restart();
   }
 
   static TutorialPointer& Pointer() { return Get<GameUI>().GetTutorialPointer(); }
   static TutorialPopup& Popup() { return Get<GameUI>().GetTutorialPopup(); }
-  static Object& Thing(const std::string& name) { return *FindInScenes<Base>()->Owner().Root().FindChild("City/Zones/Zone/" + name); }
+  static Object& Thing(const std::string& name) {
+    return *FindInScenes<Base>()->Owner().Root().FindChild("City/Zones/Zone/" + name);
+  }
   /// As a tap on the thing and then on the popup's button would.
-  static void Order(const std::string& name) { Thing(name).Get<IClickable>().GetInteraction()->acceptAction(); }
+  static void Order(const std::string& name) {
+    Thing(name).Get<IClickable>().GetInteraction()->acceptAction();
+  }
 
   bool Says(const std::string& text, double seconds = 60) {
-    return game->RunUntil([&] { return std::ranges::count(game->Texts(), text) > 0 && Popup().IsAtRest(); }, seconds);
+    return game->RunUntil([&] { return std::ranges::count(game->Texts(), text) > 0 && Popup().IsAtRest(); },
+                          seconds);
   }
 
   void ExpectCleanFinish() {
@@ -74,15 +80,20 @@ class EveryNode : public Nodes, public testing::WithParamInterface<NodeCase> {
   static std::vector<NodeCase> Cases() {
     return {
         {"Pile", R"("OpenPileNode": {"text": "Do it", "target": "Sticks"})", [] { Order("Sticks"); }},
-        {"DestroyedPile", R"("OpenPileNode": {"text": "Do it", "target": "Sticks"})", [] { Thing("Sticks").Destroy(); }},
+        {"DestroyedPile", R"("OpenPileNode": {"text": "Do it", "target": "Sticks"})",
+         [] { Thing("Sticks").Destroy(); }},
         {"Piles", R"("OpenPilesNode": {"text": "Do it", "targets": ["Sticks", "Twigs"]})",
          [] { Order("Twigs"), Thing("Sticks").Destroy(); }},
-        {"Shelf", R"("OpenLockedShelfNode": {"text": "Do it", "target": "Locker"})", [] { Grant({"Workbench#1", "Grinder#1"}), Order("Locker"); }},
+        {"Shelf", R"("OpenLockedShelfNode": {"text": "Do it", "target": "Locker"})",
+         [] { Grant({"Workbench#1", "Grinder#1"}), Order("Locker"); }},
         {"Shelves", R"("OpenLockedShelfsNode": {"text": "Do it", "targets": ["Locker"]})",
          [] { Thing("Locker").Get<LockedShelf>().Unlock(); }},
-        {"FirstWood", R"("InteractFirstDeadWoodNode": {"text": "Do it", "target": "Sticks", "nextStageText": "Wait",
-           "nextStageIcon": "Sprites/Icons/Wood", "targetStorage": "Base/Wood Storage"})", [] { Order("Sticks"); }},
-        {"Egg", R"("DeliverEggNode": {"text": "Do it", "target": "Nest", "startFocusing": true, "followDelivering": true,
+        {"FirstWood",
+         R"("InteractFirstDeadWoodNode": {"text": "Do it", "target": "Sticks", "nextStageText": "Wait",
+           "nextStageIcon": "Sprites/Icons/Wood", "targetStorage": "Base/Wood Storage"})",
+         [] { Order("Sticks"); }},
+        {"Egg",
+         R"("DeliverEggNode": {"text": "Do it", "target": "Nest", "startFocusing": true, "followDelivering": true,
            "deliveringIcon": "Sprites/Icons/Egg", "deliveringText": "Wait"})",
          [] { Thing("Nest").Get<DinoEggContainer>().ApplyLoan({Named("Egg"), 1}); }},
         {"Key", R"("FindKeyNode": {"text": "Do it", "target": "Lost Key"})", [] { Order("Lost Key"); }},
@@ -90,16 +101,19 @@ class EveryNode : public Nodes, public testing::WithParamInterface<NodeCase> {
          [] { Camp().GetKeysStorage().Add(Named("CarKey")), Order("Gate"); }},
         {"Hunt", R"("HuntNode": {"text": "Do it", "target": "Flock"})",
          [] { Grant({"DinoStall#1", "Pachycephalosaur#1"}), Order("Flock"); }},
-        {"Craft", R"("CraftNode": {"text": "Do it", "target": "Settings/_TW/Craftables/Gym#1", "pointingOnPopup": true})",
+        {"Craft",
+         R"("CraftNode": {"text": "Do it", "target": "Settings/_TW/Craftables/Gym#1", "pointingOnPopup": true})",
          [] { Grant({"Gym#1"}); }},
         {"Dino", R"("CraftDinoNode": {"text": "Do it", "target": "Settings/_TW/Craftables/Iguanodon#1",
-           "dinoBornIcon": "Sprites/Icons/Egg", "dinoBornText": "Born"})", [] { Grant({"DinoStall#1", "Iguanodon#1"}); }},
+           "dinoBornIcon": "Sprites/Icons/Egg", "dinoBornText": "Born"})",
+         [] { Grant({"DinoStall#1", "Iguanodon#1"}); }},
     };
   }
 };
 
 TEST_P(EveryNode, EndsWhenItsDeedIsDoneAsItBegins) {
-  Play(R"({"name": "pause", "TimerNode": {"text": "Hello", "duration": 2}}, {"name": "node", )" + GetParam().node + "}");
+  Play(R"({"name": "pause", "TimerNode": {"text": "Hello", "duration": 2}}, {"name": "node", )" +
+       GetParam().node + "}");
   ASSERT_TRUE(game->RunUntil([] { return ReadGameState()->tutorialNode == "node"; }));
   GetParam().deed();
   ExpectCleanFinish();
@@ -117,10 +131,12 @@ TEST_P(EveryNode, ResumesAfterARestartAndLeavesNoPointerOfATapOnItsCard) {
   EXPECT_FALSE(ReadGameState()->tutorialNode);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryNode, testing::ValuesIn(EveryNode::Cases()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryNode, testing::ValuesIn(EveryNode::Cases()),
+                         testing::PrintToStringParamName());
 
 TEST_F(Nodes, TheTentIsPointedAtUntilItBeginsWhateverElseIsCrafted) {
-  Play(R"({"name": "tent", "CraftSleepingTentNode": {"text": "Do it", "target": "Settings/_TW/Craftables/Tent#1",
+  Play(
+      R"({"name": "tent", "CraftSleepingTentNode": {"text": "Do it", "target": "Settings/_TW/Craftables/Tent#1",
            "pawnArrivalIcon": "Sprites/Icons/Tent", "pawnArrivalText": "Welcome"}})");
   const auto pointsAfter = [&](const std::function<void()>& deed) {
     deed();
@@ -142,12 +158,13 @@ TEST_F(Nodes, TheTentIsPointedAtUntilItBeginsWhateverElseIsCrafted) {
 }
 
 TEST_F(Nodes, FreeBoostersNeedNoAdAndAreOfferedAgainOnceThereIsOne) {
-  Play(R"({"name": "helpers", "ReinforcementNode": {"text": "Call", "tooltipText": "Here", "boosterEnableDelay": 8}},
-          {"name": "haste", "SpeedUpNode": {"text": "Hurry", "tooltipText": "Fast"}})",
-       R"("PawnBoostersStarter": {"reinforcementTrigger": "helpers", "speedUpTrigger": "haste", "secondDelay": 2},)");
+  Play(
+      R"({"name": "use-reinforcement", "ReinforcementNode": {"text": "Call", "tooltipText": "Here", "boosterEnableDelay": 8}},
+          {"name": "use-speed-up", "SpeedUpNode": {"text": "Hurry", "tooltipText": "Fast"}})");
   game->SetHasAds(false);
   for (const char* button : {"Invite", "SpeedUp"}) {
-    ASSERT_TRUE(game->RunUntil([&] { return game->HasButton(button) && Pointer().IsShowing(); }, 30)) << button;
+    ASSERT_TRUE(game->RunUntil([&] { return game->HasButton(button) && Pointer().IsShowing(); }, 30))
+        << button;
     game->Run(3);
     game->Press(button);
   }
@@ -160,7 +177,7 @@ TEST_F(Nodes, FreeBoostersNeedNoAdAndAreOfferedAgainOnceThereIsOne) {
   EXPECT_TRUE(game->RunUntil([&] { return Get<SpeedUp>().Available(); }, 120));
 
   Restart();
-  EXPECT_TRUE(game->RunUntil([&] { return game->HasButton("Invite") && game->HasButton("SpeedUp"); }));
+  EXPECT_TRUE(game->RunUntil([&] { return game->HasButton("Invite") && game->HasButton("SpeedUp"); }, 30));
   EXPECT_FALSE(Get<Reinforcement>().AdsFree());
 }
 
