@@ -25,9 +25,9 @@ namespace {
 /// The ground of each zone, well inside its fences. The last is the summit, behind the barricade.
 constexpr struct {
   int x0, z0, x1, z1;
-} kZoneGrounds[] = {{-22, -22, 22, 22}, {-22, 30, 22, 62},   {30, 30, 62, 62},     {30, -22, 62, 22},
-                    {30, -62, 62, -30}, {-22, -62, 22, -30}, {-62, -62, -30, -30}, {-62, -22, -30, 6},
-{-50, 14, -34, 22}};
+} kZoneGrounds[] = {{-22, -22, 22, 22},   {-22, 30, 22, 62},  {30, 30, 62, 62},
+                    {30, -22, 62, 22},    {30, -62, 62, -30}, {-22, -62, 22, -30},
+                    {-62, -62, -30, -30}, {-62, -22, -30, 6}, {-50, 14, -34, 22}};
 constexpr int kProbeSpacingMetres = 4;
 constexpr Vec3 kFireside{0, 0, -2};
 /// How far from its work a walk may end.
