@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "game/base/storages/keys_storage.h"
 #include "game/foundation/cameras/operator.h"
+#include "game/world/dinos/dino_hunted.h"
 #include "game/world/objects/building.h"
 #include "game/world/objects/obstacle.h"
 #include "game/world/objects/pile.h"
@@ -192,6 +193,21 @@ TEST_F(SetPieceTest, ThePoliceStationOpensItsDoorsBeforeItLosesItsRoof) {
   game->Run(1);
   EXPECT_FALSE(Shows("Initial/Roof"));
   EXPECT_TRUE(CanWalkTo(Vec3(0)));
+}
+
+TEST_F(SetPieceTest, AHuntedDinosaurDiesOnlyOnceAndThenSinksAway) {
+  Stage("SetPieces/HuntedRaptor", /*isGate=*/false);
+  DinoHunted& dino = Piece().Get<DinoHunted>();
+  const Animator& animator = Piece().FindChild("Initial")->Get<Animator>();
+  for (const double seconds : {1.5, 0.05}) {
+    const RoutineHandle death = dino.StartRoutine(dino.DeathAnimation()->PlayRoutine());
+    ASSERT_TRUE(game->RunUntil([&] { return !death.IsRunning(); }, seconds));
+    EXPECT_EQ(animator.CurrentState(), "Dead");
+  }
+
+  dino.RemoveCorpse();
+  ASSERT_TRUE(game->RunUntil([] { return !Shows("Initial"); }));
+  EXPECT_EQ(animator.Owner().Position(), Piece().FindChild("Decay")->Position());
 }
 
 }  // namespace
