@@ -46,6 +46,8 @@ void Workbench::Start() {
 }
 
 void Workbench::ShowCraftedInstrument(const CraftableLevel* level) {
+  // A later level changes nothing to look at, and the tool may be out with a pawn.
+  if (level->LevelIndex() > 0) return;
   if (Environment::InstrumentSlot* slot = GetInstrumentSlot(level->Craftable())) slot->Show();
 }
 

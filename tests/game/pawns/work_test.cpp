@@ -104,6 +104,9 @@ TEST_F(PawnsAtWork, AToolServesEveryJobThatWantsItBeforeItGoesBack) {
 
   ASSERT_TRUE(game->RunUntil([&] { return IsAnimated(sawyer, "isGrinding"); }, 30));
   EXPECT_TRUE(IsFacing(sawyer, InCity<Pile>("Log").Center()));
+  Grant({"Chainsaw#2"});
+  EXPECT_FALSE(Camp().GetWorkbench().Owner().FindChild("Chainsaw Holder")->IsActiveSelf())
+      << "an upgrade must not put a second one on the bench";
   EXPECT_TRUE(game->RunUntil(
       [&] { return InCity<Pile>("Second log").IsOpen() || !sawyer.GetEquipment().IsEquipped(); }, 60));
   EXPECT_EQ(std::ranges::count_if(AllPawns(), holdsTool), 1);

@@ -111,13 +111,13 @@ TEST_F(MainScreen, KeysAndEggsShowWhileTheyAreHeld) {
 TEST_F(MainScreen, AStatIsPaidOnlyWithFoodThatNoCraftNeedsAndStopsAtTheGymsLimit) {
   Grant({"Gym#1", "FoodStorage#4"});
   const APawnStat* running = Get<PawnsStatsSettings>().moveStat;
-  const int owed = Price("Tent#3", "Food");
+  const int owed = Price("Tent#5", "Food");
   ASSERT_GT(owed, 0);
   SetStock("Food", owed + running->GetLevel(1)->cost - 1);
   Press("Stats");
   EXPECT_EQ(ButtonNamed("Running")->label, "Upgrade");
 
-  Crafts().StartCraftProcess(Level("Tent#3"));
+  Crafts().StartCraftProcess(Level("Tent#5"));
   EXPECT_FALSE(IsEnabled("Running"));
   EXPECT_NE(ButtonNamed("Running")->label, "Upgrade");
   StorageOf("Food").Add(1);
