@@ -9,6 +9,8 @@
 #include "tests/drive/arguments.h"
 #include "tests/drive/driver.h"
 #include "tests/drive/game_state.h"
+#include "tests/drive/players/steady_player.h"
+#include "tests/drive/players/wayward_player.h"
 
 namespace Corvane {
 namespace {
@@ -80,6 +82,19 @@ Json Shot(Driver& driver, Arguments& arguments) {
       {"drawCalls", cost.stats.drawCalls}, {"triangles", cost.stats.triangles}, {"ms", cost.milliseconds}};
 }
 
+// Playing
+
+Json Play(Driver& driver, Arguments& arguments) {
+  driver.Player().Play(arguments.Number(0));
+  return State(driver, arguments);
+}
+
+Json Stray(Driver& driver, Arguments& arguments) {
+  const float seconds = arguments.Number(0);
+  WaywardPlayer(driver, static_cast<uint64_t>(arguments.Number(0, 1e6f))).Play(seconds);
+  return State(driver, arguments);
+}
+
 // Actions
 
 void Run(Driver& driver, Arguments& arguments) { driver.Run(arguments.Number(0)); }
@@ -123,14 +138,12 @@ Json Silent(Driver& driver, Arguments& arguments) {
 }
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kCommands = {
-    {"ads", Silent<Ads>},     {"drag", Silent<Drag>},
-    {"focus", Silent<Focus>}, {"key", Silent<Key>},
-    {"look", Silent<Look>},   {"pinch", Silent<Pinch>},
-    {"press", Silent<Press>}, {"quit", Silent<Quit>},
-    {"run", Silent<Run>},     {"shot", Shot},
-    {"size", Silent<Size>},   {"state", State},
-    {"tap", Silent<Tap>},     {"targets", Targets},
-    {"texts", Texts},         {"touch", Silent<TouchObject>},
+    {"ads", Silent<Ads>},     {"drag", Silent<Drag>}, {"focus", Silent<Focus>},
+    {"key", Silent<Key>},     {"look", Silent<Look>}, {"pinch", Silent<Pinch>},
+    {"press", Silent<Press>}, {"quit", Silent<Quit>}, {"run", Silent<Run>},
+    {"shot", Shot},           {"size", Silent<Size>}, {"state", State},
+    {"tap", Silent<Tap>},     {"targets", Targets},   {"play", Play},
+    {"stray", Stray},         {"texts", Texts},       {"touch", Silent<TouchObject>},
 };
 
 Json Answer(Driver& driver, Arguments arguments) {

@@ -9,6 +9,7 @@
 #include "engine/render/frame_painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/local_ad_mediation.h"
+#include "tests/drive/players/steady_player.h"
 
 namespace Corvane {
 namespace {
@@ -19,6 +20,8 @@ constexpr int kRestFrames = 10;
 constexpr int kSettleFrames = 20;
 constexpr int kMostDragsToAButton = 100;
 constexpr int kMostDragsToAnObject = 60;
+/// Of the screen's shorter side.
+constexpr float kShortestPanShare = 0.2f;
 /// How far the camera may move in a frame and still count as standing.
 constexpr float kStillViewMetres = 0.02f;
 
@@ -126,10 +129,22 @@ void Driver::TouchObject(std::string_view name) {
     } else if (const std::optional<Vec2> position = FindTapPosition(*target->object)) {
       return Tap(*position);
     } else {
-      PanTowards(target->center);
+      PanTowards(Camera::Main()->WorldToScreenPoint(target->center));
     }
   }
   throw std::runtime_error(fmt::format("The object \"{}\" cannot be brought into view", name));
+}
+
+bool Driver::PanTo(Vec2 position) {
+  const float side = std::min(engine.screenSize.x, engine.screenSize.y);
+  if (glm::distance(position, engine.screenSize / 2.0f) < side * kShortestPanShare) return false;
+  PanTowards(position);
+  return true;
+}
+
+SteadyPlayer& Driver::Player() {
+  if (!player) player = std::make_unique<SteadyPlayer>(*this);
+  return *player;
 }
 
 void Driver::PressKey(std::string key) {
@@ -206,12 +221,12 @@ void Driver::Feed(int64_t finger, TouchPhase phase, Vec2 position) {
   engine.Get<Input>().Feed(Touch{finger, phase, position});
 }
 
-void Driver::PanTowards(Vec3 point) {
+void Driver::PanTowards(Vec2 position) {
   const Vec2 middle = engine.screenSize / 2.0f;
-  const Vec2 offset = Vec2(Camera::Main()->WorldToScreenPoint(point)) - middle;
+  const Vec2 offset = position - middle;
   // Never so short that it could pass for a tap, nor so long that it starts on the panels.
   const float side = std::min(engine.screenSize.x, engine.screenSize.y);
-  const float length = std::clamp(glm::length(offset), side * 0.2f, side * 0.7f);
+  const float length = std::clamp(glm::length(offset), side * kShortestPanShare, side * 0.7f);
   const Vec2 direction = glm::length(offset) < 1 ? Vec2(0, 1) : Normalized(offset);
   Vec2 from = middle + direction * length / 2.0f;
   if (engine.Get<Input>().IsOverUI(from)) from = middle;

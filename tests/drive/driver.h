@@ -17,6 +17,8 @@
 
 namespace Corvane {
 
+class SteadyPlayer;
+
 struct DriverSetup {
   std::filesystem::path dataFolder;
   std::vector<std::filesystem::path> assetFolders = ShippedAssetFolders();
@@ -63,7 +65,13 @@ class Driver {
   void Press(std::string_view nameOrLabel);
   /// Drags the camera until the world object of that name can be hit, then taps it.
   void TouchObject(std::string_view name);
+  /// One drag that brings what is at `position`, on screen or off, towards the middle. False, with no drag,
+  /// when it is near the middle already.
+  bool PanTo(Vec2 position);
   void PressKey(std::string key);
+
+  /// The built-in player, who remembers what it was about from one call to the next.
+  SteadyPlayer& Player();
 
   // What is on show.
 
@@ -95,12 +103,13 @@ class Driver {
   Graphics& GetGraphics();
   void Feed(int64_t finger, TouchPhase phase, Vec2 position);
   void ScrollTowards(const ShownButton& shown);
-  void PanTowards(Vec3 point);
+  void PanTowards(Vec2 position);
 
   std::vector<std::string> errors;
   Connection listening;
   Engine engine;
   std::unique_ptr<Graphics> graphics;
+  std::unique_ptr<SteadyPlayer> player;
   Ref<Object> ownCamera;
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tests/drive/players/player.h"
+
+namespace Corvane {
+
+/// Does what the tutorial's card says, and otherwise what is sensible: it keeps its pawns in work without
+/// burying them in loot, crafts what helps most, trains with spare food and keeps the expedition on the road.
+class SteadyPlayer : public APlayer {
+ public:
+  using APlayer::APlayer;
+
+ private:
+  void TakeTurn(const GameState& state) override;
+
+  void WatchStocks(const GameState& state);
+  void Craft(const GameState& state);
+  std::string ChooseCraft(const Names& affordable, const GameState& state) const;
+  void Train(const GameState& state);
+  void FollowCard(const GameState& state);
+  void Scavenge(const GameState& state);
+  void OrderLoot(const ObjectTarget& thing);
+  bool AreHandsFree(const GameState& state) const;
+
+  std::map<std::string, GameState::Stock> stocks;
+  /// A guess at what has been ordered and has not arrived yet, since loose items are no targets.
+  int unitsOnTheWay = 0;
+  /// When something last arrived, or was ordered or crafted.
+  double lastStirSeconds = 0;
+  bool haveStocksGrown = false;
+  /// The tutorial's node whose card leads to a craft window.
+  std::string craftingNode;
+  size_t trainings = 0;
+};
+
+}  // namespace Corvane
