@@ -8,6 +8,7 @@
 #include "framework/shop/shop.h"
 #include "game/analytics/analytics_events.h"
 #include "game/base/airdrops/airdrop_container.h"
+#include "game/base/airdrops/airplane_passives.h"
 #include "game/base/airdrops/airplane_raycaster.h"
 #include "game/base/airdrops/box_drop_animation.h"
 #include "game/base/airdrops/counted_visuals.h"

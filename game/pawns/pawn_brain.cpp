@@ -48,7 +48,7 @@ void PawnBrain::IdleStep() {
 
   if (isLeavingPending && !HasEquipment()) {
     Assign(commandsService->CreateLeavingCommand(*pawn), State::Leaving, State::Left);
-  } else if (AI::CommandPtr work = PollTasks(TasksPriorities::kHauling)) {
+  } else if (AI::CommandPtr work = PollTasks(/*ordersOnly=*/false)) {
     Assign(std::move(work), State::Busy, State::Idling);
   } else if (!commandRoutine.IsRunning()) {
     Assign(HasEquipment() ? commandsService->CreateReturnEquipmentCommand(*pawn)
@@ -58,15 +58,15 @@ void PawnBrain::IdleStep() {
 }
 
 bool PawnBrain::IsWantedElsewhere() const {
-  return isLeavingPending || PollTasks(TasksPriorities::kOrder) != nullptr;
+  return isLeavingPending || PollTasks(/*ordersOnly=*/true) != nullptr;
 }
 
 bool PawnBrain::HasEquipment() const { return pawn->GetEquipment().IsEquipped() || pawn->IsMountDino(); }
 
-AI::CommandPtr PawnBrain::PollTasks(int leastPriority) const {
+AI::CommandPtr PawnBrain::PollTasks(bool ordersOnly) const {
   const auto ask = HasEquipment() ? &ITask::TryAssignCommandWithInstrument : &ITask::TryAssignCommand;
   for (const auto& task : tasksService->TasksList()) {
-    if (task->TypePriority() < leastPriority) break;
+    if (ordersOnly && task->InstancePriority() < 0) break;
     if (AI::CommandPtr command = std::invoke(ask, task, *pawn)) return command;
   }
   return nullptr;

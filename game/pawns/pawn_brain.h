@@ -38,7 +38,8 @@ class PawnBrain : public Component {
 
   void IdleStep();
   bool HasEquipment() const;
-  AI::CommandPtr PollTasks(int leastPriority) const;
+  /// Orders are the tasks ahead of the first with an instance priority below 0.
+  AI::CommandPtr PollTasks(bool ordersOnly) const;
   void Assign(AI::CommandPtr command, State during, State next);
   Coroutine CommandRoutine(AI::CommandPtr command, State next);
 

@@ -14,6 +14,7 @@ void Zone::Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalB
   signalBus = &bus;
   isOpen = save.IsOpenIdBool(id);
   if (unlockedOnStart) isOpen.Set(true);
+  for (IZoneBlocked* blockee : Owner().FindAllInChildren<IZoneBlocked>()) blockees.emplace_back(blockee);
   RefreshChildren();
 }
 
@@ -27,8 +28,9 @@ void Zone::Unblock() {
 }
 
 void Zone::RefreshChildren() {
-  for (IZoneBlocked* blockee : Owner().FindAllInChildren<IZoneBlocked>(Among::All))
-    blockee->SetBlockedByZone(!IsOpen());
+  for (const Ref<IZoneBlocked>& blockee : blockees) {
+    if (blockee) blockee->SetBlockedByZone(!IsOpen());
+  }
 }
 
 }  // namespace Corvane::Tarnwick

@@ -12,8 +12,9 @@ namespace Corvane::Tarnwick {
 
 class AnalyticsEvents;
 class EnvironmentSave;
+class IZoneBlocked;
 
-/// A district of the city. Until it opens, nothing under it is outlined or takes taps.
+/// A district of the city. Until it opens, nothing under it that starts active is outlined or takes taps.
 class Zone : public Component {
  public:
   void Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus);
@@ -33,6 +34,7 @@ class Zone : public Component {
   AnalyticsEvents* analytics = nullptr;
   SignalBus* signalBus = nullptr;
   IdBoolCached isOpen;
+  std::vector<Ref<IZoneBlocked>> blockees;
 
   FIELDS(Zone, (Component), (), (id, eventName, unlockedOnStart));
 };

@@ -18,11 +18,10 @@ void AirdropService::Init(AirdropPopup& airdropPopup, Airplane& plane, IAirdropS
   popup = &airdropPopup;
   airplane = &plane;
   scheduler = &airdropScheduler;
-  settings = &airdropSettings;
   container = &airdropContainer;
-  base = &playerBase;
   routineService = &routines;
   restrictions = &restrictionsService;
+  dropGenerator = {&playerBase, &airdropSettings};
 }
 
 void AirdropService::Initialize() {
@@ -32,17 +31,17 @@ void AirdropService::Initialize() {
 }
 
 void AirdropService::OnAirplaneClick() {
-  activeDrop = GenerateAirdrop();
+  activeDrop = dropGenerator.GenerateAirdrop();
   popup->Process(*activeDrop);
 }
 
 void AirdropService::RewardAdSupply() {
   const std::optional<ResourceAmounts> offered = std::exchange(activeDrop, std::nullopt);
-  Deliver(offered ? *offered : GenerateAirdrop(), 1);
+  Deliver(offered ? *offered : dropGenerator.GenerateAirdrop(), 1);
 }
 
 void AirdropService::RewardSupplies(const ResourceDropItem* shopItem, int boxQuantity) {
-  Deliver(settings->SampleSupplydrop(shopItem).value_or(ResourceAmounts()), boxQuantity);
+  Deliver(dropGenerator.GenerateSupplydrop(shopItem), boxQuantity);
 }
 
 void AirdropService::DEBUG_LaunchAirplane() {
@@ -50,13 +49,18 @@ void AirdropService::DEBUG_LaunchAirplane() {
   airplane->Launch();
 }
 
-ResourceAmounts AirdropService::GenerateAirdrop() const {
+ResourceAmounts AirdropService::ResourcesGenerator::GenerateAirdrop() const {
   ResourceAmounts drop;
   for (const auto& [resource, quantity] : settings->SampleAirdrop()) {
     const Storage* storage = base->GetStorageByResource(resource);
     if (storage && storage->IsCrafted()) drop.Insert(resource, quantity);
   }
   return drop;
+}
+
+ResourceAmounts AirdropService::ResourcesGenerator::GenerateSupplydrop(
+    const ResourceDropItem* shopItem) const {
+  return settings->SampleSupplydrop(shopItem).value_or(ResourceAmounts());
 }
 
 void AirdropService::Deliver(const ResourceAmounts& drop, int boxQuantity) {

@@ -34,8 +34,16 @@ class AirdropService : public IInitializable {
   void DEBUG_LaunchAirplane();
 
  private:
-  /// Holds only what has a crafted storage.
-  ResourceAmounts GenerateAirdrop() const;
+  struct ResourcesGenerator {
+    /// Holds only what has a crafted storage.
+    ResourceAmounts GenerateAirdrop() const;
+    /// Empty for an item that the settings do not list.
+    ResourceAmounts GenerateSupplydrop(const ResourceDropItem* shopItem) const;
+
+    const Base* base = nullptr;
+    const AirdropSettings* settings = nullptr;
+  };
+
   void Deliver(const ResourceAmounts& drop, int boxQuantity);
   void RestartSchedule();
   Coroutine Schedule();
@@ -43,12 +51,11 @@ class AirdropService : public IInitializable {
   AirdropPopup* popup = nullptr;
   Airplane* airplane = nullptr;
   IAirdropScheduler* scheduler = nullptr;
-  const AirdropSettings* settings = nullptr;
   AirdropContainer* container = nullptr;
-  Base* base = nullptr;
   RoutineService* routineService = nullptr;
   AirdropRestrictionsService* restrictions = nullptr;
 
+  ResourcesGenerator dropGenerator;
   std::optional<ResourceAmounts> activeDrop;
   RoutineHandle schedule;
   Connections connections;

@@ -1,8 +1,8 @@
 #include "game/base/airdrops/airplane.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
-#include "engine/tween/tweens.h"
 
 namespace Corvane::Tarnwick {
 
@@ -32,43 +32,40 @@ Coroutine Airplane::Fly() {
   isInFlight = true;
   Collider& tapTarget = Owner().Get<Collider>();
   tapTarget.SetEnabled(true);
-  co_await Move(0, 1, /*yieldsToDrop=*/true);
+  Log::Info("dropF = {}, skipF = {}", DropFraction(), SkipFraction());
+  co_await Move(0, 1, [this](float) { return isDropWanted; });
 
   while (isDropWanted) {
     tapTarget.SetEnabled(false);
-    co_await Move(SkipFraction(), DropFraction(), /*yieldsToDrop=*/false);
-    isDropWanted = false;
-    AboveDropPointEvent.Raise();
-    co_await Move(flightTime, 1, /*yieldsToDrop=*/false);
+    co_await DropRun();
   }
   isInFlight = false;
   FlightCompleteEvent.Raise();
 }
 
-Coroutine Airplane::Move(float startTime, float endFraction, bool yieldsToDrop) {
-  for (flightTime = startTime; flightTime <= 1; flightTime += baseSpeed / Length() * Time::Delta()) {
-    if (yieldsToDrop && isDropWanted) break;
-    const float fraction = Clamp01(speedCurve.Evaluate(flightTime));
-    Owner().SetPosition(Lerp(From(), To(), fraction));
-    if (fraction >= endFraction) break;
+Coroutine Airplane::DropRun() {
+  bool hasDropped = false;
+  const auto dropOnce = [&] {
+    if (std::exchange(hasDropped, true)) return;
+    isDropWanted = false;
+    AboveDropPointEvent.Raise();
+  };
+  co_await Move(SkipFraction(), 1, [&](float fraction) {
+    if (fraction >= DropFraction()) dropOnce();
+    return false;
+  });
+  // The last step, or the curve, may have stopped short of the drop point.
+  dropOnce();
+}
+
+Coroutine Airplane::Move(float fromTime, float toTime, std::function<bool(float)> shouldExit) {
+  Log::Info("Airplane.Move() : fFrom = {}, fTo = {}", fromTime, toTime);
+  for (float time = fromTime; time <= toTime; time += baseSpeed / Length() * Time::Delta()) {
+    const float fraction = speedCurve.Evaluate(time);
+    if (shouldExit(fraction)) break;
+    Owner().SetPosition(Lerp(From(), To(), Clamp01(fraction)));
     co_await WaitFrame();
   }
-}
-
-void AirplanePassives::Validate() const {
-  CheckField(propellerSpeed > 0, "propellerSpeed", "must be above 0");
-  CheckField(bodyBobDuration > 0, "bodyBobDuration", "must be above 0");
-}
-
-void AirplanePassives::Start() {
-  Tweens::RotateBy(*propeller, kForward, 360, 360 / propellerSpeed)
-      .SetEase(Ease::Linear)
-      .SetLoops(Tween::kForever);
-
-  body->SetLocalRotation(AngleAxis(-bodyBobAmount, kForward));
-  Tweens::LocalRotate(*body, AngleAxis(bodyBobAmount, kForward), bodyBobDuration)
-      .SetEase(Ease::InOutQuad)
-      .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 }  // namespace Corvane::Tarnwick

@@ -30,8 +30,10 @@ class Airplane : public Component {
   void Start() override;
   float Length() const { return glm::distance(From(), To()); }
   Coroutine Fly();
-  /// From a share of the flight's time to a share of the line.
-  Coroutine Move(float startTime, float endFraction, bool yieldsToDrop);
+  /// Between two shares of the flight's time. `shouldExit` is told each share of the line before the airplane
+  /// goes there.
+  Coroutine Move(float fromTime, float toTime, std::function<bool(float)> shouldExit);
+  Coroutine DropRun();
 
   Ref<Object> from;
   Ref<Object> to;
@@ -42,33 +44,10 @@ class Airplane : public Component {
   /// From the share of the flight's time to the share of the line.
   Curve speedCurve;
 
-  /// The share of the flight's time that has passed.
-  float flightTime = 0;
   bool isInFlight = false;
   bool isDropWanted = false;
 
   FIELDS(Airplane, (Component), (from, to, dropPoint), (dropOffSpawnDistance, baseSpeed, speedCurve));
-};
-
-/// Spins the propeller and rocks the wings.
-class AirplanePassives : public Component {
- public:
-  void Validate() const override;
-
- private:
-  void Start() override;
-
-  Ref<Object> propeller;
-  /// Degrees a second.
-  float propellerSpeed = 0;
-  Ref<Object> body;
-  /// Seconds for a swing from one side to the other.
-  float bodyBobDuration = 0;
-  /// Degrees to either side.
-  float bodyBobAmount = 0;
-
-  FIELDS(AirplanePassives, (Component), (propeller, propellerSpeed, body, bodyBobDuration, bodyBobAmount),
-         ());
 };
 
 }  // namespace Corvane::Tarnwick

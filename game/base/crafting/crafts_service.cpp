@@ -102,7 +102,7 @@ void CraftsService::StartCraftProcess(const CraftableLevel* level, CraftState st
   completion = craftProcess->CompleteEvent.Subscribe(this, &CraftsService::OnProcessComplete);
   CreateProcessEvent.Raise();
 
-  if (dynamic_cast<const ACraftableDino*>(level->Craftable())) {
+  if (dynamic_cast<const ACommonCraftableDino*>(level->Craftable())) {
     dinoIncubator->StartIncubation(craftProcess);
   } else {
     tasksService->CreateCraftTask();

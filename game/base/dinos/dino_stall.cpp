@@ -18,7 +18,7 @@ void DinoStall::Init(const ResourcesCollection& collection, const TamedDinoFacto
 void DinoStall::Awake() {
   AGenericBasePart::Awake();
   eggOriginRotation = eggModel->LocalRotation();
-  RefreshEggModel();
+  eggModel->SetActive(eggQuantity > 0);
   for (DinoSlot& slot : dinoSlots) slot.Load(*tamedDinoFactory);
 }
 
@@ -29,6 +29,8 @@ void DinoStall::OnEnable() {
 
 void DinoStall::Start() {
   if (eggQuantity > 0) EggQuantityChangedEvent.Raise(eggQuantity);
+  if (!IsCrafted()) return;
+
   for (DinoSlot& slot : dinoSlots) {
     if (craftsService->GetLastCraftedLevel(slot.CraftableDino())) slot.Show();
   }
@@ -52,25 +54,23 @@ void DinoStall::RemoveEgg() {
 
 void DinoStall::SetEggQuantity(int quantity) {
   eggQuantity = quantity;
-  RefreshEggModel();
+  eggModel->SetActive(quantity > 0);
   EggQuantityChangedEvent.Raise(quantity);
 }
 
 void DinoStall::SetEggIncubationAnimation(bool shaking) {
   eggShaking.Kill();
   eggModel->SetLocalRotation(eggOriginRotation);
-  if (shaking) {
-    eggShaking = Sequence(*this)
-                     .Append(Tweens::PunchRotation(*eggModel, eggShake, eggShakeDuration, eggShakeVibrato))
-                     .AppendInterval(eggShakeInterval)
-                     .Append(Tweens::PunchRotation(*eggModel, -eggShake, eggShakeDuration, eggShakeVibrato))
-                     .AppendInterval(eggShakeInterval)
-                     .SetLoops(Tween::kForever);
-  }
-  RefreshEggModel();
-}
+  eggModel->SetActive(shaking);
+  if (!shaking) return;
 
-void DinoStall::RefreshEggModel() { eggModel->SetActive(eggQuantity > 0 || eggShaking.IsActive()); }
+  eggShaking = Sequence(*this)
+                   .Append(Tweens::PunchRotation(*eggModel, eggShake, eggShakeDuration, eggShakeVibrato))
+                   .AppendInterval(eggShakeInterval)
+                   .Append(Tweens::PunchRotation(*eggModel, -eggShake, eggShakeDuration, eggShakeVibrato))
+                   .AppendInterval(eggShakeInterval)
+                   .SetLoops(Tween::kForever);
+}
 
 void DinoStall::Save() { storagesSave->SetResourceQuantity(resourcesCollection->EggResource(), eggQuantity); }
 

@@ -11,8 +11,8 @@ namespace Corvane::Tarnwick {
 class ResourcesCollection;
 class StoragesSave;
 
-/// Keeps the eggs and the tamed dinosaurs. The egg is on show while any is held or one is hatching. It also
-/// announces the level that the game starts with.
+/// Keeps the eggs and the tamed dinosaurs. The egg is on show from when one is brought until it has hatched.
+/// It also announces the level that the game starts with.
 class DinoStall : public AGenericBasePart<CraftableDinoStall>, public ISavable {
  public:
   void Init(const ResourcesCollection& collection, const TamedDinoFactory& factory, StoragesSave& save);
@@ -37,7 +37,6 @@ class DinoStall : public AGenericBasePart<CraftableDinoStall>, public ISavable {
   void Start() override;
   void ShowHatchedDino(const CraftableLevel* level);
   void SetEggQuantity(int quantity);
-  void RefreshEggModel();
 
   Ref<Object> eggModel;
   std::vector<DinoSlot> dinoSlots;

@@ -58,17 +58,14 @@ float ATamedDino::Speed() const { return Movement().Speed(); }
 
 bool ATamedDino::IsMoving() const { return Movement().IsMoving(); }
 
-void ATamedDino::MoveTo(Vec3 destination, MoveCallback callback) {
-  // The legs stop with the walk's report, so also when the routine that waits for it has been stopped.
-  Movement().MoveTo(destination, [this, callback = std::move(callback)](MovementReport report) {
-    SetWalkAnimation(false);
-    if (callback) callback(report);
-  });
-  UpdateMoveSpeed();
+void ATamedDino::MoveTo(Vec3, MoveCallback) {
+  throw std::logic_error("ATamedDino::MoveTo is not implemented: use MoveToRoutine");
 }
 
 Coroutine ATamedDino::MoveToRoutine(Vec3 destination) {
-  MoveTo(destination, nullptr);
+  // The legs stop with the walk's report, so also when this routine has been stopped.
+  Movement().MoveTo(destination, [this](MovementReport) { SetWalkAnimation(false); });
+  UpdateMoveSpeed();
   co_await WaitUntil([self = Ref<ATamedDino>(*this)] { return !self || !self->IsMoving(); });
 }
 

@@ -32,7 +32,18 @@ struct ExpeditionMultiplySignal;
 /// Only what has been claimed is saved: a restart loses a trip under way, and its price stays paid.
 class Expedition : public Component {
  public:
-  enum class EState { Unavailable, Available, WaitPawn, Preparing, Outside, Coming, WaitClaim, WaitLoot };
+  /// `Leaving` is never entered: the ride out is part of `Preparing`.
+  enum class EState {
+    Unavailable,
+    Available,
+    WaitPawn,
+    Preparing,
+    Leaving,
+    Outside,
+    Coming,
+    WaitClaim,
+    WaitLoot
+  };
 
   void Init(const ExpeditionSettings& expeditionSettings, StoragesSave& storagesSave, SignalBus& bus,
             Base& playerBase, CraftsService& crafts, TasksService& tasks, GameUI& ui, DynamicUI& billboards,

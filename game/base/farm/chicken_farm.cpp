@@ -38,7 +38,7 @@ void ChickenFarm::StartFarm() {
   }
   CreateChickens();
   ThinOutChickens();
-  ResizeChickens(&Chicken::SetBigSize);
+  ResizeChickens(ChickenState::Big, &Chicken::SetBigSize);
   StartLooting();
 }
 
@@ -46,16 +46,16 @@ void ChickenFarm::StartIncubation() {
   state = State::Incubation;
   whileLooting.Clear();
   CreateChickens();
-  ResizeChickens(&Chicken::SetSmallSize);
+  ResizeChickens(ChickenState::Small, &Chicken::SetSmallSize);
   StartRoutine(Incubate(LastCraftedLevel()->maxFoodQuantity));
 }
 
 Coroutine ChickenFarm::Incubate(int batchQuantity) {
   for (int percent = 1; percent < kFullyGrownPercent; ++percent) {
     if (percent >= settings->percentToBigChicken) {
-      ResizeChickens(&Chicken::SetBigSize);
+      if (chickenState != ChickenState::Big) ResizeChickens(ChickenState::Big, &Chicken::SetBigSize);
     } else if (percent >= settings->percentToNormalChicken) {
-      ResizeChickens(&Chicken::SetNormalSize);
+      if (chickenState != ChickenState::Normal) ResizeChickens(ChickenState::Normal, &Chicken::SetNormalSize);
     }
     co_await WaitSeconds(settings->timeToReady * kSecondsPerMinute / kFullyGrownPercent);
   }
@@ -65,6 +65,7 @@ Coroutine ChickenFarm::Incubate(int batchQuantity) {
 
 void ChickenFarm::StartLooting() {
   state = State::Looting;
+  chickenState = ChickenState::Finished;
   whileLooting += storage.DisplayResourcesChangedEvent.Subscribe(this, &ChickenFarm::ThinOutChickens);
   whileLooting += storage.ResourcesChangedEvent.Subscribe(this, &ChickenFarm::OnFoodChanged);
   dynamicUI->CreateChickenFarmBillboard(storage, Position());
@@ -94,7 +95,8 @@ void ChickenFarm::ThinOutChickens() {
   }
 }
 
-void ChickenFarm::ResizeChickens(void (Chicken::*setSize)()) {
+void ChickenFarm::ResizeChickens(ChickenState newState, void (Chicken::*setSize)()) {
+  chickenState = newState;
   for (const Ref<Chicken>& chicken : chickens) std::invoke(setSize, *chicken);
 }
 

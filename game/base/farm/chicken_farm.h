@@ -15,6 +15,7 @@ class DynamicUI;
 class ChickenFarm : public AGenericBasePart<CraftableChickenFarm> {
  public:
   enum class State { Unavailable, Incubation, Looting };
+  enum class ChickenState { Small, Normal, Big, Finished };
 
   void Init(const ChickenFarmSettings& farmSettings, StoragesSave& storagesSave, DynamicUI& billboards);
   void Validate() const override;
@@ -34,7 +35,7 @@ class ChickenFarm : public AGenericBasePart<CraftableChickenFarm> {
   void OnFoodChanged();
   void CreateChickens();
   void ThinOutChickens();
-  void ResizeChickens(void (Chicken::*setSize)());
+  void ResizeChickens(ChickenState newState, void (Chicken::*setSize)());
 
   Template<Chicken> chickenTemplate;
   Ref<Object> chickensParent;
@@ -43,6 +44,7 @@ class ChickenFarm : public AGenericBasePart<CraftableChickenFarm> {
   DynamicUI* dynamicUI = nullptr;
   ChickenFarmStorage storage;
   State state = State::Unavailable;
+  ChickenState chickenState = ChickenState::Small;
   std::vector<Ref<Chicken>> chickens;
   int foodPerChicken = 1;
   Connections whileLooting;

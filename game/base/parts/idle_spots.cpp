@@ -13,21 +13,11 @@ void IdleSpots::Validate() const {
 }
 
 IdleSpots::Spot& IdleSpots::ClaimIdleSpot() {
-  EnsureFreeSpot();
-  const int count = static_cast<int>(spots.size());
-  int index = Random().Range(0, count);
-  while (spots[index].isClaimed) index = (index + 1) % count;
-  spots[index].isClaimed = true;
-  return spots[index];
+  return Claim([this] { return RandomFreeSpot(); });
 }
 
 IdleSpots::Spot& IdleSpots::ClaimClosestIdleSpot(Vec3 origin) {
-  EnsureFreeSpot();
-  Spot& closest = *std::ranges::min_element(spots, {}, [&](const Spot& spot) {
-    return std::pair(spot.isClaimed, SquaredDistance(spot.position, origin));
-  });
-  closest.isClaimed = true;
-  return closest;
+  return Claim([&] { return ClosestFreeSpot(origin); });
 }
 
 IdleSpots::Spot& IdleSpots::GetOrGenerateSpotAtIndex(int index) {
@@ -35,27 +25,52 @@ IdleSpots::Spot& IdleSpots::GetOrGenerateSpotAtIndex(int index) {
   return spots.at(index);
 }
 
-void IdleSpots::EnsureFreeSpot() {
-  if (!std::exchange(isGenerated, true)) {
-    startTheta = Random().Value();
-    AddSpots(startGenerationQuantity);
+IdleSpots::Spot& IdleSpots::Claim(const std::function<Spot*()>& pick) {
+  GenerateLazy();
+  Spot* spot = pick();
+  if (!spot) {
+    AddSpots(1);
+    spot = pick();
   }
-  if (std::ranges::all_of(spots, &Spot::IsClaimed)) AddSpots(1);
+  if (!spot) throw std::logic_error("There is no more idle spots");
+  spot->isClaimed = true;
+  return *spot;
+}
+
+IdleSpots::Spot* IdleSpots::RandomFreeSpot() {
+  const int count = static_cast<int>(spots.size());
+  const int first = count > 0 ? Random().Range(0, count) : 0;
+  for (int i = 0; i < count; ++i) {
+    if (Spot& spot = spots[(first + i) % count]; !spot.isClaimed) return &spot;
+  }
+  return nullptr;
+}
+
+IdleSpots::Spot* IdleSpots::ClosestFreeSpot(Vec3 origin) {
+  const auto closest = std::ranges::min_element(spots, {}, [&](const Spot& spot) {
+    return std::pair(spot.isClaimed, SquaredDistance(spot.position, origin));
+  });
+  return closest == spots.end() || closest->isClaimed ? nullptr : &*closest;
+}
+
+void IdleSpots::GenerateLazy() {
+  if (std::exchange(isGenerated, true)) return;
+  startTheta = Random().Value();
+  AddSpots(startGenerationQuantity);
 }
 
 void IdleSpots::AddSpots(int count) {
-  for (int i = 0; i < count; ++i) {
-    const float draw = Random().Value();
-    Spot& spot = spots.emplace_back();
-    spot.center = Center();
-    spot.radius = innerRadius + outerRadius * Lerp(draw, std::sqrt(draw), uniformly);
-  }
+  for (int i = 0; i < count; ++i) spots.emplace_back().center = Center();
   LayOut();
 }
 
 void IdleSpots::LayOut() {
   float index = 0;
   for (Spot& spot : spots) {
+    if (!std::exchange(spot.isAligned, true)) {
+      const float draw = Random().Value();
+      spot.radius = innerRadius + outerRadius * Lerp(draw, std::sqrt(draw), uniformly);
+    }
     const float steps = index++ + Lerp(1.0f, Random().Value(), angleRandomness);
     const float theta = 2 * kPi * (startTheta + steps / static_cast<float>(spots.size()));
     spot.position = spot.center + Vec3(std::cos(theta), 0, std::sin(theta)) * spot.radius;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "engine/scene/object.h"
 
@@ -26,6 +27,8 @@ class IdleSpots : public Component {
     Vec3 position{0};
     float radius = 0;
     bool isClaimed = false;
+    /// Its radius has been chosen, for good.
+    bool isAligned = false;
   };
 
   void Validate() const override;
@@ -37,7 +40,11 @@ class IdleSpots : public Component {
   Spot& GetOrGenerateSpotAtIndex(int index);
 
  private:
-  void EnsureFreeSpot();
+  Spot& Claim(const std::function<Spot*()>& pick);
+  /// Null when all are claimed.
+  Spot* RandomFreeSpot();
+  Spot* ClosestFreeSpot(Vec3 origin);
+  void GenerateLazy();
   void AddSpots(int count);
   void LayOut();
 

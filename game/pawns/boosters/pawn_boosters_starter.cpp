@@ -20,27 +20,31 @@ void PawnBoostersStarter::Init(PawnsService& pawns, Ads::IAdvertiser& ads, Signa
 }
 
 void PawnBoostersStarter::OnEnable() {
-  whileEnabled +=
-      signalBus->Subscribe<ReinforcementLeft>([this] { OnUseEnded(pawnsService->GetReinforcement()); });
-  whileEnabled += signalBus->Subscribe<SpeedUpEnd>([this] { OnUseEnded(pawnsService->GetSpeedUp()); });
+  whileEnabled += signalBus->Subscribe<ReinforcementLeft>([this] {
+    pawnsService->GetReinforcement().SetAvailable(false, /*free=*/false);
+    StartRoutine(OfferReinforcement(0));
+  });
+  whileEnabled += signalBus->Subscribe<SpeedUpEnd>([this] {
+    pawnsService->GetSpeedUp().SetAvailable(false, /*free=*/false);
+    StartRoutine(OfferSpeedUp(0));
+  });
 }
 
 void PawnBoostersStarter::Start() {
-  if (tutorialSave->IsNodeFinished(reinforcementTrigger))
-    StartRoutine(Offer(pawnsService->GetReinforcement(), secondDelay));
-  if (tutorialSave->IsNodeFinished(speedUpTrigger))
-    StartRoutine(Offer(pawnsService->GetSpeedUp(), 2 * secondDelay));
+  if (tutorialSave->IsNodeFinished(reinforcementTrigger)) StartRoutine(OfferReinforcement(secondDelay));
+  if (tutorialSave->IsNodeFinished(speedUpTrigger)) StartRoutine(OfferSpeedUp(2 * secondDelay));
 }
 
-void PawnBoostersStarter::OnUseEnded(ABooster& booster) {
-  booster.SetAvailable(false, /*free=*/false);
-  StartRoutine(Offer(booster, 0));
-}
-
-Coroutine PawnBoostersStarter::Offer(Ref<ABooster> booster, float delaySeconds) {
+Coroutine PawnBoostersStarter::OfferReinforcement(float delaySeconds) {
   if (delaySeconds > 0) co_await WaitSeconds(delaySeconds);
   co_await WaitRewardedVideos(*advertiser, *premium);
-  booster->SetAvailable(true, /*free=*/false);
+  pawnsService->GetReinforcement().SetAvailable(true, /*free=*/false);
+}
+
+Coroutine PawnBoostersStarter::OfferSpeedUp(float delaySeconds) {
+  co_await WaitSeconds(delaySeconds);
+  co_await WaitRewardedVideos(*advertiser, *premium);
+  pawnsService->GetSpeedUp().SetAvailable(true, /*free=*/false);
 }
 
 }  // namespace Corvane::Tarnwick

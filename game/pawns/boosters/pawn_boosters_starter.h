@@ -13,7 +13,6 @@ class IAdvertiser;
 
 namespace Corvane::Tarnwick {
 
-class ABooster;
 class ITutorialSave;
 class PawnsService;
 class PremiumAdsDisabler;
@@ -29,8 +28,8 @@ class PawnBoostersStarter : public Component {
   void OnEnable() override;
   void Start() override;
 
-  void OnUseEnded(ABooster& booster);
-  Coroutine Offer(Ref<ABooster> booster, float delaySeconds);
+  Coroutine OfferReinforcement(float delaySeconds);
+  Coroutine OfferSpeedUp(float delaySeconds);
 
   /// The identifiers of the tutorial nodes that introduce the boosters.
   std::string reinforcementTrigger;

@@ -52,9 +52,7 @@ Coroutine APawnCommand::Approach(Vec3 point, Vec3 focus) {
   if (!IsMoot()) co_await Face(focus);
 }
 
-Coroutine APawnCommand::Stoop() {
-  return pawn->Animations().PlayPickUpAnimation(kPickUpSpeed * pawn->Stats().PickUpFactor());
-}
+Coroutine APawnCommand::Stoop() { return pawn->Animations().PlayPickUpAnimation(kPickUpSpeed); }
 
 Vec3 APawnCommand::Scatter(Vec3 point) {
   point.x += Random().Range(-kScatterMetres, kScatterMetres);

@@ -35,7 +35,8 @@ Coroutine ExpeditionCommand::Routine() {
   try {
     co_await expedition->TripRoutine();
   } catch (const std::exception&) {
-    // The saddle must be free for whoever makes the trip instead.
+    // That brings the dinosaur home, with its rider, who frees the saddle for whoever goes instead.
+    trip.Release();
     pawn->UnmountDino();
     throw;
   }
@@ -53,12 +54,12 @@ void HuntDinoFlockCommand::OnAssign() {
 }
 
 Coroutine HuntDinoFlockCommand::Routine() {
-  if (!Uses<CraftablePachycephalosaur>())
-    throw std::out_of_range("_craftableDino: only the pachycephalosaur fights a flock");
   co_await FetchEquipment();
   if (!IsMoot()) co_await WalkTo(flock->HuntPosition());
   if (IsMoot()) co_return;
 
+  if (!Uses<CraftablePachycephalosaur>())
+    throw std::out_of_range("_craftableDino: only the pachycephalosaur fights a flock");
   hunt->AggroRaptors(pawn->MountedDino()->Owner());
   while (Raptor* raptor = hunt->TryGetNextTarget()) co_await Fight(raptor);
   huntClaim.Consume();

@@ -29,15 +29,17 @@ Coroutine PickupKeyCommand::Routine() {
   if (dynamic_cast<DinoEggContainer*>(container.Get())) {
     DinoStall& stall = base.GetDinoStall();
     co_await CarryTo(stall.Position(), stall.IncubatorPosition());
-    find->ApplyLoan();
+    if (IsMoot()) co_return;
     stall.AddEgg();
+    find->ApplyLoan();
   } else if (dynamic_cast<RadioTowerPart*>(container.Get())) {
     RadioTower& tower = base.GetRadioTower();
     const Promise<Resource> delivery =
         tower.GetStorage().ClaimDelivery(find->GetResource(), find->Quantity());
     co_await CarryTo(tower.StorageInteractivePosition(), tower.Owner().Position());
-    find->ApplyLoan();
+    if (IsMoot()) co_return;
     tower.GetStorage().ApplyDelivery(delivery);
+    find->ApplyLoan();
   } else {
     find->ApplyLoan();
     base.GetKeysStorage().Add(find->GetResource());

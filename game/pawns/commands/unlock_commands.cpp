@@ -17,9 +17,19 @@ constexpr float kRamPauseSeconds = 0.5f;
 /// A dinosaur stops this much short of where a pawn would stand, or it would bury its head in the pile.
 constexpr float kMountReachMetres = 1.3f;
 
+const ACraftable* ToolOf(const Instrument& instrument) {
+  return dynamic_cast<const ACraftableInstrument*>(instrument.Craftable());
+}
+
 }  // namespace
 
 using namespace CommandsTools;
+
+const ACraftable* EquipmentFor(const Pile& pile) { return pile.GetInstrument().Craftable(); }
+
+const ACraftable* EquipmentFor(const LockedShelf& shelf) { return ToolOf(shelf.GetInstrument()); }
+
+const ACraftable* EquipmentFor(const Building& building) { return ToolOf(building.GetInstrument()); }
 
 Coroutine PileScavengeCommand::GoToWork() {
   Vec3 point = Scatter(target->Position());

@@ -12,13 +12,18 @@ namespace Corvane::Tarnwick {
 
 class World;
 
+/// What a pawn fetches to open the target, or null. Only piles are worked from the saddle.
+const ACraftable* EquipmentFor(const Pile& pile);
+const ACraftable* EquipmentFor(const LockedShelf& shelf);
+const ACraftable* EquipmentFor(const Building& building);
+
 /// Works a target until it opens, with whatever equipment that asks for. Any number of pawns may be at it:
 /// the first to see the work complete opens it, and the others, working or on their way, leave off.
 template <class TTarget>
 class AUnlockCommand : public AEquippedCommand {
  public:
   AUnlockCommand(Pawn& pawn, TTarget& target, const Base& base)
-      : AEquippedCommand(pawn, base, target.GetInstrument().Craftable()), target(target) {}
+      : AEquippedCommand(pawn, base, EquipmentFor(target)), target(target) {}
 
   void OnAssign() override {
     ShowProgress();

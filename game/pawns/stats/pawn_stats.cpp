@@ -33,6 +33,4 @@ PawnStats::Stat PawnStats::GrinderUsage() const { return StatOf(stats->ScrapUsag
 
 PawnStats::Stat PawnStats::ChainsawUsage() const { return StatOf(stats->AxeUsageStatLevel()); }
 
-float PawnStats::PickUpFactor() const { return stats->GetLootingStatLevel().pickUpAnimationFactor; }
-
 }  // namespace Corvane::Tarnwick

@@ -28,8 +28,6 @@ class PawnStats {
   Stat Digging() const;
   Stat GrinderUsage() const;
   Stat ChainsawUsage() const;
-  /// Multiplies the speed of the pick-up animation.
-  float PickUpFactor() const;
 
  private:
   float moveFactor = 1;

@@ -23,7 +23,7 @@ bool HasUnclaimed(const KeyedSource& source, const Resource* resource) {
 
 StorageDeliveryTask::StorageDeliveryTask(const CommandsService& commands, Storage& storage, World& world,
                                          const Base& base)
-    : ATask(commands, TasksPriorities::kHauling, storage.GetResource()->priority),
+    : ATask(commands, TasksPriorities::kDefault, storage.GetResource()->priority),
       storage(storage),
       base(base),
       world(world) {}
@@ -64,7 +64,7 @@ AI::CommandPtr CraftTask::Offer(Pawn& pawn) const {
 }
 
 ExpeditionTask::ExpeditionTask(const CommandsService& commands, Expedition& expedition)
-    : ATask(commands, TasksPriorities::kOrder), expedition(expedition) {}
+    : ATask(commands, TasksPriorities::kDefault), expedition(expedition) {}
 
 bool ExpeditionTask::IsDone() const {
   return !expedition || expedition->State() != Expedition::EState::WaitPawn;

@@ -1,18 +1,18 @@
 #include "game/pawns/tasks/city_tasks.h"
 
 #include "game/pawns/commands/commands_service.h"
-#include "game/pawns/commands/equipment_commands.h"
+#include "game/pawns/commands/unlock_commands.h"
 #include "game/world/dinos/hunt.h"
 
 namespace Corvane::Tarnwick {
 namespace {
 
 bool CanEquipFor(const auto& target, const Pawn& pawn, const Base& base) {
-  return AEquippedCommand::CanObtain(pawn, base, target.GetInstrument().Craftable());
+  return AEquippedCommand::CanObtain(pawn, base, EquipmentFor(target));
 }
 
 bool IsEquippedFor(const auto& target, const Pawn& pawn) {
-  return AEquippedCommand::HasEquipment(pawn, target.GetInstrument().Craftable());
+  return AEquippedCommand::HasEquipment(pawn, EquipmentFor(target));
 }
 
 bool CanJoin(const auto& target, const Pawn& pawn, const Base& base) {
@@ -60,7 +60,8 @@ AI::CommandPtr HuntDinoTask::Offer(Pawn& pawn) const {
 bool HuntDinoFlockTask::IsDone() const { return !target || target->WasHunted(); }
 
 AI::CommandPtr HuntDinoFlockTask::Offer(Pawn& pawn) const {
-  if (target->IsBeingHunted() || !CanEquipFor(*target, pawn, base)) return nullptr;
+  const ACraftable* fighter = target->GetInstrument().Craftable();
+  if (target->IsBeingHunted() || !AEquippedCommand::CanObtain(pawn, base, fighter)) return nullptr;
   return commands.CreateHuntDinoFlockCommand(pawn, *target);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "game/pawns/tasks/task.h"
 #include "game/world/dinos/dino_flock.h"
 #include "game/world/dinos/dino_hunted.h"
@@ -15,7 +17,7 @@ namespace Corvane::Tarnwick {
 class Base;
 
 /// Work on one thing in the city. It is done when that is open, or gone.
-template <class TTarget, int kPriority = TasksPriorities::kOrder>
+template <class TTarget, int kPriority = TasksPriorities::kDefault>
 class ATargetTask : public ATask {
  public:
   ATargetTask(const CommandsService& commands, TTarget& target, const Base& base)
@@ -82,9 +84,10 @@ class PickupMetaItem : public ATargetTask<MetaContainer> {
 };
 
 /// Its command does nothing yet, so it ranks last, where it keeps no pawn from real work.
-class HuntDinoTask : public ATargetTask<DinoHunted, TasksPriorities::kHauling> {
+class HuntDinoTask : public ATargetTask<DinoHunted> {
  public:
   using ATargetTask::ATargetTask;
+  int InstancePriority() const override { return std::numeric_limits<int>::min(); }
 
  private:
   AI::CommandPtr Offer(Pawn& pawn) const override;

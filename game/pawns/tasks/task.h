@@ -34,13 +34,13 @@ class ITask {
   }
 };
 
-/// Higher goes first. Hauling never ends, so it ranks below everything that the player asked for.
+/// Higher goes first. The storages' tasks are of the default type priority, with their resource's `priority`
+/// for an instance priority: below 0 they give way to everything that the player asked for.
 namespace TasksPriorities {
 inline constexpr int kCraft = 10;
 inline constexpr int kHarvest = 3;
 inline constexpr int kPile = 2;
-inline constexpr int kOrder = 1;
-inline constexpr int kHauling = 0;
+inline constexpr int kDefault = 0;
 }  // namespace TasksPriorities
 
 class ATask : public ITask {

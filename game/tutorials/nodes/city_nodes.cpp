@@ -42,7 +42,7 @@ Coroutine DeliverEggNode::LeadToNest() {
     Pointer().ShowWorld(position, pointerOffset);
   }
   ShowPopupLeadingTo(position);
-  co_await WaitUntil([&] { return clicked.IsSet() || HasLeftNest() || target->IsTaskIssued(); });
+  co_await WaitUntil([&] { return clicked.IsSet() || HasLeftNest() || target->TMP_IsTaskIssued(); });
 
   Pointer().Clear();
   co_await WaitUntil([this] { return HasLeftNest(); });

@@ -15,7 +15,7 @@ namespace {
 
 constexpr auto IsDone = [](const auto& container) { return !container || container->IsOpen(); };
 constexpr auto IsInactive = [](const auto& container) {
-  return !IsDone(container) && !container->IsTaskIssued();
+  return !IsDone(container) && !container->TMP_IsTaskIssued();
 };
 
 /// The thing itself, which is what takes the tap; its `Position` may be a work point beside it.

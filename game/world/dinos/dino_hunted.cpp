@@ -7,7 +7,10 @@
 namespace Corvane::Tarnwick {
 
 std::unique_ptr<Interaction> DinoHunted::GetInteraction() {
-  return interactions->WithInstrument(Request(WasHunted() || interactedWith), instrument);
+  // It is the start of the hunt that ends the taps, not the order.
+  InteractionRequest request = Request(false);
+  request.ignore = IsBlockedByZone() || WasHunted() || interactedWith;
+  return interactions->WithInstrument(request, instrument);
 }
 
 OutlineColor DinoHunted::GetColor() const {

@@ -7,6 +7,8 @@
 
 namespace Corvane::Tarnwick {
 
+using ClickedEventHelper = Event<>;
+
 /// A world object that answers taps.
 class IClickable {
  public:
@@ -15,7 +17,7 @@ class IClickable {
   virtual std::unique_ptr<Interaction> GetInteraction() = 0;
 
   /// Raised by every tap that is not ignored.
-  Event<> ClickedEvent;
+  ClickedEventHelper ClickedEvent;
 };
 
 }  // namespace Corvane::Tarnwick

@@ -32,8 +32,10 @@ class IContainerState {
 /// Whether the player has ordered work on an object. It is never saved, and never goes back in a run.
 class StateHelper : public IContainerState {
  public:
+  static constexpr ContainerState TMP_Default = ContainerState::Available;
+
   ContainerState State() const override { return state; }
-  bool IsTaskIssued() const { return state == ContainerState::TaskIssued; }
+  bool TMP_IsTaskIssued() const { return state == ContainerState::TaskIssued; }
 
   void SetState(ContainerState value) {
     if (std::exchange(state, value) != value) StateChangedEvent.Raise(value);
@@ -48,7 +50,7 @@ class StateHelper : public IContainerState {
   }
 
  private:
-  ContainerState state = ContainerState::Available;
+  ContainerState state = TMP_Default;
 };
 
 }  // namespace Corvane::Tarnwick

@@ -1,10 +1,6 @@
 #include "game/world/interaction/interaction_service.h"
 
-#include "game/base/base.h"
-#include "game/foundation/cameras/level_camera.h"
-#include "game/foundation/settings/resource.h"
 #include "game/world/interaction/instrument.h"
-#include "game/world/parts/block.h"
 
 namespace Corvane::Tarnwick {
 
@@ -13,35 +9,20 @@ void InteractionService::Init(LevelCamera& levelCamera, Base& camp) {
   base = &camp;
 }
 
-std::unique_ptr<Interaction> InteractionService::NoCost(InteractionRequest request) const {
-  auto interaction = std::make_unique<Interaction>();
-  Fill(*interaction, std::move(request));
-  return interaction;
+std::unique_ptr<Interaction> InteractionService::NoCost(const InteractionRequest& request) const {
+  InteractionConstructor constructor = Begin(request);
+  return Finish(constructor, request);
 }
 
-std::unique_ptr<Interaction> InteractionService::WithInstrument(InteractionRequest request,
+std::unique_ptr<Interaction> InteractionService::WithInstrument(const InteractionRequest& request,
                                                                 const Instrument& instrument) const {
-  if (!instrument.UsesInstrument()) return NoCost(std::move(request));
-
-  auto interaction = std::make_unique<InteractionCraftable>();
-  interaction->hasCraftableLevel = instrument.HasLevel();
-  interaction->craftableLevel = instrument.Level();
-  interaction->craftableCurrentLevel = instrument.CurrentLevel();
-  interaction->craftableName = instrument.Name();
-  interaction->contentSprite = instrument.GetSprite();
-  Fill(*interaction, std::move(request));
-  return interaction;
+  if (!instrument.UsesInstrument()) return NoCost(request);
+  return Finish(Begin(request).WithInstrument(instrument), request);
 }
 
-std::unique_ptr<Interaction> InteractionService::WithResource(InteractionRequest request,
+std::unique_ptr<Interaction> InteractionService::WithResource(const InteractionRequest& request,
                                                               const Resource* resource, int required) const {
-  auto interaction = std::make_unique<InteractionResource>();
-  interaction->hasEnoughResources = base->HasUnclaimedResources(resource, required);
-  interaction->resourcesRequired = required;
-  interaction->resourceName = resource->ResourceName();
-  interaction->contentSprite = resource->sprite;
-  Fill(*interaction, std::move(request));
-  return interaction;
+  return Finish(Begin(request).WithResource(resource, required), request);
 }
 
 std::unique_ptr<Interaction> InteractionService::Ignore() {
@@ -50,16 +31,21 @@ std::unique_ptr<Interaction> InteractionService::Ignore() {
   return interaction;
 }
 
-void InteractionService::Fill(Interaction& interaction, InteractionRequest request) const {
-  const bool isGuarded = request.block && request.block->IsBlocked();
-  interaction.name = std::move(request.name);
-  interaction.buttonText = kDefaultButtonText;
-  interaction.clickAction = std::move(request.clickAction);
-  interaction.isBlocked = isGuarded && !request.ignore;
-  interaction.ignore = isGuarded || request.ignore;
-  if (!isGuarded && interaction.ActionAvailable()) interaction.acceptAction = std::move(request.taskFactory);
+InteractionConstructor InteractionService::Begin(const InteractionRequest& request) const {
+  InteractionConstructor constructor(*camera, *base);
+  constructor.WithName(request.name)
+      .WithTaskFactory(request.taskFactory)
+      .WithTaskFactoryWrapper(request.taskFactoryWrapper)
+      .WithBlock(request.block);
+  return constructor;
+}
 
-  if (interaction.isBlocked) camera->MoveTo(request.block->BlockPosition());
+std::unique_ptr<Interaction> InteractionService::Finish(InteractionConstructor& constructor,
+                                                        const InteractionRequest& request) {
+  return constructor.WithIgnore(request.ignore)
+      .WithButtonText(request.buttonText)
+      .WithClickedEvent(request.clickedEvent)
+      .Into();
 }
 
 }  // namespace Corvane::Tarnwick

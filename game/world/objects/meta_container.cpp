@@ -9,9 +9,9 @@ void MetaContainer::Init(EnvironmentSave& save) { isPickedUp = save.IsOpenIdBool
 
 std::unique_ptr<Interaction> MetaContainer::GetInteraction() {
   InteractionRequest request = Request(IsOpen() || isBlockedByBuilding || isDelivering);
-  request.taskFactory = [self = Ref<MetaContainer>(this)] { self->CreateTask(); };
-  request.clickAction = nullptr;
-  return interactions->NoCost(std::move(request));
+  request.taskFactoryWrapper = nullptr;
+  request.clickedEvent = nullptr;
+  return interactions->NoCost(request);
 }
 
 OutlineColor MetaContainer::GetColor() const {

@@ -15,7 +15,7 @@ void AWorldObject::Init(TasksService& tasksService) {
 OutlineFacts AWorldObject::Facts(bool isBlockedBy, bool isUnlocked) const {
   return {.isBlockedBy = isBlockedByZone || isBlockedBy,
           .isUnlocked = isUnlocked,
-          .isTaskIssued = IsTaskIssued(),
+          .isTaskIssued = TMP_IsTaskIssued(),
           .block = block.Get()};
 }
 

@@ -51,10 +51,11 @@ class AClickable : public TBase, public IClickable {
   InteractionRequest Request(bool ignore) {
     const Ref<AClickable> self = this;
     return {.name = interactionName,
-            .taskFactory = this->WrapWithTaskIssued([self] { self->CreateTask(); }),
-            .clickAction = [self] { self->ClickedEvent.Raise(); },
+            .taskFactory = [self] { self->CreateTask(); },
+            .taskFactoryWrapper = [self](auto action) { return self->WrapWithTaskIssued(std::move(action)); },
             .block = this->block.Get(),
-            .ignore = ignore || this->IsBlockedByZone() || this->IsTaskIssued()};
+            .clickedEvent = &ClickedEvent,
+            .ignore = ignore || this->IsBlockedByZone() || this->TMP_IsTaskIssued()};
   }
 
   std::string interactionName;

@@ -81,7 +81,7 @@ TEST_F(Crafting, AStorageShowsWhatIsInItAndTakesBackWhatWasNotHauled) {
   EXPECT_EQ(StorageOf("Water").DeliveryDeficit(), 0);
 }
 
-TEST_F(Crafting, AResumedIncubationTakesNoSecondEggAndTheRestStayOnShow) {
+TEST_F(Crafting, AResumedIncubationTakesNoSecondEggAndAHatchedOneIsGone) {
   Grant({"DinoStall#1"});
   EXPECT_FALSE(Crafts().IsLevelAvailable(Level("Iguanodon#1")));
   Camp().GetDinoStall().AddEgg();
@@ -96,7 +96,7 @@ TEST_F(Crafting, AResumedIncubationTakesNoSecondEggAndTheRestStayOnShow) {
   ASSERT_TRUE(game->RunUntil([] { return !Crafts().HasCraftProcess(); }, 60));
   EXPECT_TRUE(dino.IsActive());
   EXPECT_EQ(stall.EggQuantity(), 1);
-  EXPECT_TRUE(IsEggOnShow());
+  EXPECT_FALSE(IsEggOnShow());
 
   Crafts().StartCraftProcess(Level("Parasaurolophus#1"));
   EXPECT_TRUE(IsEggOnShow());

@@ -8,6 +8,8 @@
 #include "game/base/farm/chicken_farm.h"
 #include "game/foundation/settings/chicken_farm_settings.h"
 #include "game/foundation/signals.h"
+#include "game/foundation/tools/sample_path.h"
+#include "game/pawns/pawn.h"
 #include "game/saves/airdrop_container_save.h"
 #include "game/saves/craft_save.h"
 #include "tests/game/base/camp_test.h"
@@ -34,12 +36,16 @@ class Supplies : public CampTest {
     return game->RunUntil([state] { return Camp().GetExpedition().State() == state; }, 300);
   }
 
-  void RideOutAndBack() {
+  void Send() {
     StorageOf("Water").Add(Get<ExpeditionSettings>().price);
     game->TouchObject("Parasaurolophus");
     game->Run(0.5);
     game->Press("Send");
     EXPECT_EQ(StorageOf("Water").Quantity(), 0);
+}
+
+void RideOutAndBack() {
+Send();
     ASSERT_TRUE(Reaches(Expedition::EState::WaitClaim));
     game->Run(0.5);
   }
@@ -130,6 +136,22 @@ TEST_F(Supplies, AnExpeditionIsPaidRiddenDoubledAndHauledHome) {
   Restart();
   ASSERT_TRUE(Reaches(Expedition::EState::Available));
   EXPECT_EQ(StorageOf("Wood").Quantity(), brought);
+}
+
+TEST_F(Supplies, ATripThatFailsFarAwayBringsBothHomeAndWaitsForAnotherRider) {
+Grant({"WaterStorage#1", "DinoStall#1", "Parasaurolophus#1"});
+Expedition& expedition = Camp().GetExpedition();
+const Vec3 stable = expedition.Dino().Position();
+Send();
+ASSERT_TRUE(Reaches(Expedition::EState::Outside));
+const Pawn& rider = *expedition.Dino().Owner().FindInChildren<Pawn>();
+
+expedition.Owner().FindInChildren<SamplePath>()->Owner().Destroy();
+ASSERT_TRUE(Reaches(Expedition::EState::WaitPawn));
+EXPECT_EQ(log.TakeErrors().size(), 1u);
+EXPECT_FALSE(rider.IsMountDino());
+EXPECT_LT(glm::distance(expedition.Dino().Position(), stable), 0.5f);
+EXPECT_LT(glm::distance(rider.Position(), stable), 5);
 }
 
 TEST_F(Supplies, APackageOfNothingLeavesTheExpeditionAvailable) {

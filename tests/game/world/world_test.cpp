@@ -12,12 +12,15 @@
 #include "game/base/storages/keys_storage.h"
 #include "game/foundation/cameras/level_camera.h"
 #include "game/foundation/settings/resource.h"
+#include "game/pawns/tasks/tasks_service.h"
 #include "game/saves/environment_save.h"
 #include "game/world/dinos/dino_flock.h"
+#include "game/world/dinos/dino_hunted.h"
 #include "game/world/dinos/raptor.h"
 #include "game/world/objects/building.h"
 #include "game/world/objects/key_resource_container.h"
 #include "game/world/objects/locked_shelf.h"
+#include "game/world/objects/meta_container.h"
 #include "game/world/objects/obstacle.h"
 #include "game/world/objects/pile.h"
 #include "game/world/parts/block.h"
@@ -57,6 +60,15 @@ constexpr std::string_view kCity = R"({
        "ResourceDropper": {"dropCenter": ".", "entries": [{"resource": "Settings/_TW/Resources/Water", "quantity": 3}]}},
       {"name": "Flock", "template": "World/Flock", "uid": "flock", "position": [32, 0, -32],
        "BlockMaster": {"targets": ["Prize"]}},
+      {"name": "Rack", "template": "World/Tappable", "uid": "rack", "position": [-36, 0, 0], "Shelf": {},
+       "ResourceContainer": {"resources": [{"resourceType": "Settings/_TW/Resources/Water", "quantity": 1}]}},
+      {"name": "Relic", "template": "World/Tappable", "uid": "relic", "position": [-36, 0, -10],
+       "MetaContainer": {"interactionName": "Relic", "resource": "Settings/_TW/Resources/Egg"}},
+      {"name": "Loner", "template": "World/Tappable", "uid": "loner", "position": [-36, 0, -20],
+       "DinoHunted": {"interactionName": "Loner", "dropResource": "Settings/_TW/Resources/Food", "pawnAttackPoint": ".",
+                      "pawnHarvestPoint": ".", "deathAnimation": ".", "decayAnimation": "."},
+       "ScaleOut": {"visuals": "Initial", "duration": 1}, "UnlockBehaviour": {}, "BlockMaster": {"targets": ["Lair"]}},
+      {"name": "Lair", "template": "World/Pile", "uid": "lair", "position": [-36, 0, -30], "BlockSlave": {}},
       {"name": "Prize", "template": "World/Pile", "uid": "prize", "position": [36, 0, -24], "BlockSlave": {}}]},
     {"name": "Second", "uid": "second", "Zone": {"eventName": "Second"}, "children": [
       {"name": "Beyond", "template": "World/Pile", "uid": "beyond", "position": [0, 0, 50]}]}]}]})";
@@ -232,6 +244,34 @@ TEST_F(WorldTest, AUnitThatNeverArrivesIsBackInItsContainer) {
     EXPECT_TRUE(FindObjectTarget("Buried"));
     EXPECT_TRUE(Named<KeyResourceContainer>("Buried").IsFree());
   }
+}
+
+TEST_F(WorldTest, WhatNoPawnWorksOnYetTakesOrdersAndKeepsNobodyFromHauling) {
+  EXPECT_EQ(Named<AWorldObject>("Rack").GetColor(), Yellow);
+  const size_t standingTasks = Service<TasksService>().TasksList().size();
+  for (const char* name : {"Relic", "Loner"}) {
+    Named<AClickable<>>(name).GetInteraction()->acceptAction();
+    EXPECT_FALSE(Named<AClickable<>>(name).GetInteraction()->ignore) << name;
+    EXPECT_EQ(Named<AWorldObject>(name).GetColor(), White) << name;
+  }
+  Pickables& pickables = Service<World>().GetPickables();
+  pickables.Add(ResourceNamed("Wood"), {0, 0, 30});
+  EXPECT_TRUE(driver->RunUntil([&] { return pickables.OfResource(ResourceNamed("Wood")).empty(); }, 60));
+  EXPECT_EQ(Service<TasksService>().TasksList().size(), standingTasks + 2);
+
+  MetaContainer& relic = Named<MetaContainer>("Relic");
+  relic.ApplyLoan(relic.Claim());
+  DinoHunted& loner = Named<DinoHunted>("Loner");
+  loner.StartHunt();
+  EXPECT_EQ(loner.GetColor(), YellowBlinking);
+  loner.ApplyHunt();
+  loner.RemoveCorpse();
+  driver->Run(0.1f);
+  EXPECT_EQ(Service<TasksService>().TasksList().size(), standingTasks);
+
+  Restart();
+  for (const char* name : {"Relic", "Loner"}) EXPECT_FALSE(FindObjectTarget(name)) << name;
+  EXPECT_FALSE(Named<BlockSlave>("Lair").IsBlocked());
 }
 
 class ObstacleRestartTest : public WorldTest, public testing::WithParamInterface<float> {};
