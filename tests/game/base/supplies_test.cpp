@@ -42,10 +42,10 @@ class Supplies : public CampTest {
     game->Run(0.5);
     game->Press("Send");
     EXPECT_EQ(StorageOf("Water").Quantity(), 0);
-}
+  }
 
-void RideOutAndBack() {
-Send();
+  void RideOutAndBack() {
+    Send();
     ASSERT_TRUE(Reaches(Expedition::EState::WaitClaim));
     game->Run(0.5);
   }
@@ -139,19 +139,19 @@ TEST_F(Supplies, AnExpeditionIsPaidRiddenDoubledAndHauledHome) {
 }
 
 TEST_F(Supplies, ATripThatFailsFarAwayBringsBothHomeAndWaitsForAnotherRider) {
-Grant({"WaterStorage#1", "DinoStall#1", "Parasaurolophus#1"});
-Expedition& expedition = Camp().GetExpedition();
-const Vec3 stable = expedition.Dino().Position();
-Send();
-ASSERT_TRUE(Reaches(Expedition::EState::Outside));
-const Pawn& rider = *expedition.Dino().Owner().FindInChildren<Pawn>();
+  Grant({"WaterStorage#1", "DinoStall#1", "Parasaurolophus#1"});
+  Expedition& expedition = Camp().GetExpedition();
+  const Vec3 stable = expedition.Dino().Position();
+  Send();
+  ASSERT_TRUE(Reaches(Expedition::EState::Outside));
+  const Pawn& rider = *expedition.Dino().Owner().FindInChildren<Pawn>();
 
-expedition.Owner().FindInChildren<SamplePath>()->Owner().Destroy();
-ASSERT_TRUE(Reaches(Expedition::EState::WaitPawn));
-EXPECT_EQ(log.TakeErrors().size(), 1u);
-EXPECT_FALSE(rider.IsMountDino());
-EXPECT_LT(glm::distance(expedition.Dino().Position(), stable), 0.5f);
-EXPECT_LT(glm::distance(rider.Position(), stable), 5);
+  expedition.Owner().FindInChildren<SamplePath>()->Owner().Destroy();
+  ASSERT_TRUE(Reaches(Expedition::EState::WaitPawn));
+  EXPECT_EQ(log.TakeErrors().size(), 1u);
+  EXPECT_FALSE(rider.IsMountDino());
+  EXPECT_LT(glm::distance(expedition.Dino().Position(), stable), 0.5f);
+  EXPECT_LT(glm::distance(rider.Position(), stable), 5);
 }
 
 TEST_F(Supplies, APackageOfNothingLeavesTheExpeditionAvailable) {

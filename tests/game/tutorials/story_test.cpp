@@ -1,4 +1,8 @@
+#include "game/pawns/boosters/reinforcement.h"
+#include "game/pawns/boosters/speed_up.h"
+#include "game/saves/tutorial_save.h"
 #include "game/tutorials/comics/comics_service.h"
+#include "game/tutorials/nodes/booster_nodes.h"
 #include "tests/drive/game_state.h"
 #include "tests/game/base/camp_test.h"
 
@@ -42,6 +46,19 @@ TEST_F(Story, SkippingDuringAFadeEndsTheComicOnce) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(game->HasButton("Skip"));
   EXPECT_THAT(game->Errors(), testing::IsEmpty());
+}
+
+TEST_F(Story, BoostersThatItHasIntroducedAreOfferedAfterARestart) {
+  game->Press("Skip");
+  game->Run(5);
+  Get<ITutorialSave>().SetNode(FindInScenes<ReinforcementNode>()->ID(), true);
+  Get<ITutorialSave>().SetNode(FindInScenes<SpeedUpNode>()->ID(), true);
+  Restart();
+  EXPECT_TRUE(game->RunUntil(
+      [] {
+        return Get<Reinforcement>().State() == Reinforcement::EState::Absent && Get<SpeedUp>().Available();
+      },
+      60));
 }
 
 TEST_F(Story, TheEndingPlaysAtEveryStartUntilItIsFinished) {
