@@ -8,6 +8,7 @@
 #include "framework/core/flow/splash.h"
 #include "framework/core/flow/turn_off_on_scene_change.h"
 #include "framework/core/input/custom_input_settings.h"
+#include "framework/core/input/input_action_asset.h"
 #include "framework/core/localization/l10n.h"
 #include "framework/core/localization/language_switch.h"
 #include "framework/core/localization/localization_settings.h"
@@ -32,6 +33,7 @@ void RegisterFrameworkCoreTypes(TypeRegistry& types) {
   types.Add<BumpFader>();
 
   types.Add<CustomInputSettings>();
+  types.Add<InputActionAsset>();
 
   types.Add<LocalizationSettings>();
   types.Add<LocalizedText>();

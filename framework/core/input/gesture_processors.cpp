@@ -45,4 +45,9 @@ std::optional<Pinch> PinchProcessor::Move(float distance) {
   return pinch;
 }
 
+std::optional<Pinch> PinchProcessor::End(float distance) {
+  Move(distance);
+  return std::exchange(pinch, std::nullopt);
+}
+
 }  // namespace Corvane

@@ -40,7 +40,7 @@ class PinchProcessor {
  public:
   Pinch Start(float distance);
   std::optional<Pinch> Move(float distance);
-  std::optional<Pinch> End() { return std::exchange(pinch, std::nullopt); }
+  std::optional<Pinch> End(float distance);
 
  private:
   std::optional<Pinch> pinch;

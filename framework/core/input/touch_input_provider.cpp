@@ -7,48 +7,27 @@ void InputProvider::Init(const CustomInputSettings& settings) {
   swipeProcessor.emplace(settings);
 }
 
-void InputProvider::Enable() {
-  if (!touches.IsConnected())
-    touches = Input::Current().WorldTouchEvent.Subscribe(this, &InputProvider::OnTouch);
+void InputProvider::Initialize() {
+  handlers += actions.hold.Performed.Subscribe(this, &InputProvider::Press);
+  handlers += actions.hold.Canceled.Subscribe(this, &InputProvider::Release);
+  handlers += actions.pointerMove.Performed.Subscribe(this, &InputProvider::Move);
+  handlers += actions.tap.Performed.Subscribe(this, &InputProvider::Tap);
+  handlers += actions.secondaryTouchContact.Started.Subscribe(this, &InputProvider::StartPinch);
+  handlers += actions.secondaryTouchContact.Canceled.Subscribe(this, &InputProvider::EndPinch);
+  handlers += actions.secondaryFingerPosition.Performed.Subscribe(this, &InputProvider::UpdatePinch);
+  Enable();
 }
 
-void InputProvider::Disable() {
-  touches.Disconnect();
-  ReleaseSecondary();
-  ReleasePrimary(/*isCanceled=*/true);
+void InputProvider::Press() {
+  mayBeTap = true;
+  dragProcessor->Press(actions.hold.ReadValue());
+  OnPointerDown.Raise(actions.hold.ReadValue());
+  // The secondary finger may have stayed down since an earlier pinch.
+  StartPinch();
 }
 
-void InputProvider::OnTouch(const Touch& touch) {
-  if (touch.phase == TouchPhase::Down) return Press(touch);
-
-  const bool isMove = touch.phase == TouchPhase::Move;
-  if (primary && primary->finger == touch.finger) {
-    primary = touch;
-    isMove ? MovePrimary(touch.position) : ReleasePrimary(touch.phase == TouchPhase::Cancel);
-  } else if (secondary && secondary->finger == touch.finger) {
-    secondary = touch;
-    isMove ? UpdatePinch() : ReleaseSecondary();
-  }
-}
-
-void InputProvider::Press(const Touch& touch) {
-  if (primary && secondary) return;
-  if (primary) {
-    secondary = touch;
-  } else {
-    primary = touch;
-    mayBeTap = true;
-    dragProcessor->Press(touch.position);
-    OnPointerDown.Raise(touch.position);
-  }
-
-  if (primary && secondary) {
-    mayBeTap = false;
-    OnPinchStart.Raise(pinchProcessor.Start(glm::distance(primary->position, secondary->position)));
-  }
-}
-
-void InputProvider::MovePrimary(Vec2 position) {
+void InputProvider::Move() {
+  const Vec2 position = actions.pointerMove.ReadValue();
   const bool wasDragging = dragProcessor->IsDragStarted();
   if (const std::optional<Drag> drag = dragProcessor->Move(position)) {
     mayBeTap = false;
@@ -56,39 +35,42 @@ void InputProvider::MovePrimary(Vec2 position) {
     (wasDragging ? OnDrag : OnDragStart).Raise(*drag);
   }
   UpdatePinch();
-  if (primary) OnPointerMove.Raise(position);
+  if (actions.IsEnabled()) OnPointerMove.Raise(position);
 }
 
-void InputProvider::ReleasePrimary(bool isCanceled) {
-  if (!primary) return;
-  const Vec2 position = std::exchange(primary, std::nullopt)->position;
+void InputProvider::Release(bool isBrokenOff) {
+  const Vec2 position = actions.hold.ReadValue();
   const std::optional<Drag> drag = dragProcessor->Release(position);
 
   EndPinch();
   if (drag) {
     const std::optional<Swipe> swipe = swipeProcessor->EndDrag(*drag);
-    if (swipe && !isCanceled) OnSwipe.Raise(*swipe);
+    if (swipe && !isBrokenOff) OnSwipe.Raise(*swipe);
     OnDragEnd.Raise(*drag);
   }
   OnPointerUp.Raise(position);
-  if (mayBeTap && !isCanceled && touches.IsConnected()) OnTap.Raise(position);
 }
 
-void InputProvider::ReleaseSecondary() {
-  if (primary && secondary) pinchProcessor.Move(glm::distance(primary->position, secondary->position));
-  secondary.reset();
-  EndPinch();
+void InputProvider::Tap() {
+  if (mayBeTap) OnTap.Raise(actions.tap.ReadValue());
+}
+
+void InputProvider::StartPinch() {
+  if (!actions.hold.IsPressed() || !actions.secondaryTouchContact.IsPressed()) return;
+  mayBeTap = false;
+  OnPinchStart.Raise(pinchProcessor.Start(FingerDistance()));
 }
 
 void InputProvider::UpdatePinch() {
-  if (!primary || !secondary) return;
-  const std::optional<Pinch> pinch =
-      pinchProcessor.Move(glm::distance(primary->position, secondary->position));
-  if (pinch) OnPinch.Raise(*pinch);
+  if (const std::optional<Pinch> pinch = pinchProcessor.Move(FingerDistance())) OnPinch.Raise(*pinch);
 }
 
 void InputProvider::EndPinch() {
-  if (const std::optional<Pinch> pinch = pinchProcessor.End()) OnPinchEnd.Raise(*pinch);
+  if (const std::optional<Pinch> pinch = pinchProcessor.End(FingerDistance())) OnPinchEnd.Raise(*pinch);
+}
+
+float InputProvider::FingerDistance() const {
+  return glm::distance(actions.primaryFingerPosition.ReadValue(), actions.secondaryFingerPosition.ReadValue());
 }
 
 }  // namespace Corvane

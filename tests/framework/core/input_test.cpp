@@ -1,5 +1,6 @@
 #include "framework/core/input/custom_input_settings.h"
 #include "framework/core/input/touch_input_provider.h"
+#include "framework/types.h"
 #include "tests/support/engine_test.h"
 
 namespace Corvane {
@@ -10,7 +11,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum TouchPhase;
 
-class Gestures : public EngineTest {
+class WithInputActions : public EngineTest {
+ protected:
+  WithInputActions() { RegisterFrameworkTypes(Types()); }
+};
+
+class Gestures : public WithInputActions {
  protected:
   Gestures() {
     settings.dragThreshold = 10;
@@ -101,6 +107,19 @@ TEST_F(Gestures, AHandlerMayDisableInput) {
   listening += input.OnDragStart.Subscribe([&] { input.Disable(); });
   EXPECT_THAT(Play({{0, Down, {0, 0}}, {0, Move, {20, 0}}, {0, Move, {40, 0}}, {0, Up, {40, 0}}}),
               ElementsAre("down", "start 20", "end", "up"));
+}
+
+TEST_F(Gestures, TheMouseTapsOnceAndPinchesWithAFinger) {
+  constexpr int64_t kMouse = Touch::kMouseFinger;
+  EXPECT_THAT(Play({{kMouse, Down, {0, 0}}, {kMouse, Up, {0, 0}}}), ElementsAre("down", "up", "tap"));
+  EXPECT_THAT(Play({{kMouse, Down, {0, 0}}, {1, Down, {10, 0}}, {kMouse, Move, {5, 0}}}),
+              ElementsAre("down", "pinch start", "pinch 0.5"));
+}
+
+TEST_F(WithInputActions, AMapThatLacksAnActionStopsTheStart) {
+  Author("Settings/Input/InputActions", R"({"$type": "InputActionAsset", "controlSchemes": [],
+    "maps": [{"name": "Gameplay", "actions": [{"name": "PointerMove", "type": "Value"}], "bindings": []}]})");
+  EXPECT_THAT([] { InputActions(); }, testing::ThrowsMessage<std::exception>("There is no input action Tap"));
 }
 
 TEST(DragRotation, IsCounterclockwise) {
