@@ -8,6 +8,7 @@
 #include "game/foundation/cameras/game_cameras_service.h"
 #include "game/foundation/cameras/operator.h"
 #include "game/foundation/installers/game_scene_installer.h"
+#include "game/foundation/installers/world_installers.h"
 #include "game/foundation/levels/level_configs.h"
 #include "game/foundation/levels/level_debug.h"
 #include "game/foundation/levels/level_instance_parent.h"
@@ -18,6 +19,8 @@ namespace Corvane::Tarnwick {
 
 void RegisterFoundationTypes(TypeRegistry& types) {
   types.Add<GameSceneInstaller>();
+  types.Add<ContainersInstaller>();
+  types.Add<ZoneInstaller>();
   types.Add<RoutineService>();
   types.Add<SamplePath>();
 

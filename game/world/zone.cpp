@@ -9,9 +9,11 @@
 
 namespace Corvane::Tarnwick {
 
-void Zone::Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus) {
+void Zone::Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus, std::vector<IZoneBlocked*> installed) {
   analytics = &analyticsEvents;
   signalBus = &bus;
+  if (installed.empty()) installed = Owner().FindAllInChildren<IZoneBlocked>(Among::All);
+  blockees.assign(installed.begin(), installed.end());
   isOpen = save.IsOpenIdBool(id);
   if (unlockedOnStart) isOpen.Set(true);
   for (IZoneBlocked* blockee : Owner().FindAllInChildren<IZoneBlocked>()) blockees.emplace_back(blockee);

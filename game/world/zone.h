@@ -17,7 +17,8 @@ class IZoneBlocked;
 /// A district of the city. Until it opens, nothing under it that starts active is outlined or takes taps.
 class Zone : public Component {
  public:
-  void Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus);
+  /// Without a `ZoneInstaller` to hand it `installed`, the zone finds what it blocks by itself.
+  void Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus, std::vector<IZoneBlocked*> installed);
 
   const UniqueID& ID() const { return id; }
   bool IsOpen() const { return isOpen.Value(); }

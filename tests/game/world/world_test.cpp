@@ -8,6 +8,7 @@
 #include "game/world/dinos/dino_flock.h"
 #include "game/world/dinos/dino_hunted.h"
 #include "game/world/dinos/raptor.h"
+#include "game/world/interaction/interaction_service.h"
 #include "game/world/objects/building.h"
 #include "game/world/objects/key_resource_container.h"
 #include "game/world/objects/locked_shelf.h"
@@ -59,7 +60,8 @@ constexpr std::string_view kCity = R"({
        "ScaleOut": {"visuals": "Initial", "duration": 1}, "UnlockBehaviour": {}, "BlockMaster": {"targets": ["Lair"]}},
       {"name": "Lair", "template": "World/Pile", "uid": "lair", "position": [-36, 0, -30], "BlockSlave": {}},
       {"name": "Prize", "template": "World/Pile", "uid": "prize", "position": [36, 0, -24], "BlockSlave": {}}]},
-    {"name": "Second", "uid": "second", "Zone": {"eventName": "Second"}, "children": [
+    {"name": "Second", "uid": "second", "Zone": {"eventName": "Second"},
+     "Context": {}, "ZoneInstaller": {}, "ContainersInstaller": {}, "children": [
       {"name": "Beyond", "template": "World/Pile", "uid": "beyond", "position": [0, 0, 50]}]}]}]})";
 
 /// The whole game in a small city. Its loot is water, which the camp cannot store, so nobody tidies it away.
@@ -113,6 +115,12 @@ TEST_F(WorldTest, OutlinesAndTapsSayWhatEachThingWaitsFor) {
   Keys().Add(Named("CarKey"));
   Placed<Building>("Shop").Open();
   for (const char* name : {"Gate", "Stock"}) EXPECT_EQ(Placed<AWorldObject>(name).GetColor(), White) << name;
+}
+
+TEST_F(WorldTest, AZoneWithAContextHasItsOwnBlockeesAndInteractions) {
+  Container& own = *Named<Zone>("Second").Owner().NearestContainer();
+  EXPECT_THAT(own.ResolveAll<IZoneBlocked>(), testing::ElementsAre(&Named<Pile>("Beyond")));
+  EXPECT_NE(&own.Resolve<InteractionService>(), &Service<InteractionService>());
 }
 
 TEST_F(WorldTest, ATappedPileIsSpilledAndThenNeitherBlocksNorTakesTaps) {
