@@ -5,6 +5,12 @@
 
 namespace Corvane::Tarnwick {
 
+class ATamedDino;
+class TamedIguanodon;
+class TamedPachycephalosaur;
+class TamedParasaurolophus;
+class TamedTriceratops;
+
 class ACraftableDinoLevel : public CraftableLevel {
  public:
   /// In metres a second.
@@ -48,42 +54,61 @@ class ACraftableDino : public ACraftable {
 
 using ACommonCraftableDino = CraftableWithLevels<CommonCraftableDinoLevel, ACraftableDino>;
 
-class CraftableIguanodon : public ACommonCraftableDino {
+/// Ties a craftable to the class of its tamed dinosaur.
+template <class Tamed>
+class TamedAs {
  public:
-  Template<> TamedDinoTemplate() const override { return iguanodonTemplate; }
+  /// Null for a dinosaur of another kind, and for none.
+  static Tamed* CastTamedDino(ATamedDino* dino) { return dynamic_cast<Tamed*>(dino); }
+
+ protected:
+  static Template<> Untyped(const Template<Tamed>& typed) {
+    Template<> untyped;
+    static_cast<AnyTemplate&>(untyped) = typed;
+    return untyped;
+  }
+};
+
+class CraftableIguanodon : public ACommonCraftableDino, public TamedAs<TamedIguanodon> {
+ public:
+  Template<> TamedDinoTemplate() const override { return Untyped(iguanodonTemplate); }
+  Template<TamedIguanodon> TamedIguanodonTemplate() const { return iguanodonTemplate; }
 
  private:
-  Template<> iguanodonTemplate;
+  Template<TamedIguanodon> iguanodonTemplate;
 
   FIELDS(CraftableIguanodon, (ACommonCraftableDino), (iguanodonTemplate), ());
 };
 
-class CraftablePachycephalosaur : public ACommonCraftableDino {
+class CraftablePachycephalosaur : public ACommonCraftableDino, public TamedAs<TamedPachycephalosaur> {
  public:
-  Template<> TamedDinoTemplate() const override { return pachycephalosaurTemplate; }
+  Template<> TamedDinoTemplate() const override { return Untyped(pachycephalosaurTemplate); }
+  Template<TamedPachycephalosaur> TamedPachycephalosaurTemplate() const { return pachycephalosaurTemplate; }
 
  private:
-  Template<> pachycephalosaurTemplate;
+  Template<TamedPachycephalosaur> pachycephalosaurTemplate;
 
   FIELDS(CraftablePachycephalosaur, (ACommonCraftableDino), (pachycephalosaurTemplate), ());
 };
 
-class CraftableParasaurolophus : public ACommonCraftableDino {
+class CraftableParasaurolophus : public ACommonCraftableDino, public TamedAs<TamedParasaurolophus> {
  public:
-  Template<> TamedDinoTemplate() const override { return parasaurolophusTemplate; }
+  Template<> TamedDinoTemplate() const override { return Untyped(parasaurolophusTemplate); }
+  Template<TamedParasaurolophus> TamedParasaurolophusTemplate() const { return parasaurolophusTemplate; }
 
  private:
-  Template<> parasaurolophusTemplate;
+  Template<TamedParasaurolophus> parasaurolophusTemplate;
 
   FIELDS(CraftableParasaurolophus, (ACommonCraftableDino), (parasaurolophusTemplate), ());
 };
 
-class CraftableTriceratops : public ACommonCraftableDino {
+class CraftableTriceratops : public ACommonCraftableDino, public TamedAs<TamedTriceratops> {
  public:
-  Template<> TamedDinoTemplate() const override { return triceratopsTemplate; }
+  Template<> TamedDinoTemplate() const override { return Untyped(triceratopsTemplate); }
+  Template<TamedTriceratops> TamedTriceratopsTemplate() const { return triceratopsTemplate; }
 
  private:
-  Template<> triceratopsTemplate;
+  Template<TamedTriceratops> triceratopsTemplate;
 
   FIELDS(CraftableTriceratops, (ACommonCraftableDino), (triceratopsTemplate), ());
 };

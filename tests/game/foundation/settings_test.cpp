@@ -1,5 +1,7 @@
+#include "game/base/dinos/tamed_dinos.h"
 #include "game/foundation/settings/craft_settings.h"
 #include "game/foundation/settings/craftable_base_parts.h"
+#include "game/foundation/settings/craftable_dinos.h"
 #include "game/foundation/settings/pawns_settings.h"
 #include "game/foundation/tools/sample_path.h"
 #include "tests/game/foundation/composed_test.h"
@@ -42,6 +44,14 @@ TEST_F(SettingsTest, ALevelLearnsItsOwnerAndIndexAndIsForeignToOthers) {
   EXPECT_EQ(bunks.GetIndexLevel(&second), std::numeric_limits<int>::min());
   EXPECT_THAT(log.TakeErrors(), ElementsAre("This level is not listed"));
   EXPECT_THROW(beds.GetLevel(-1), std::out_of_range);
+}
+
+TEST_F(SettingsTest, ADinosaurKnowsItsOwnKind) {
+  const auto& craftable = resources.Load<CraftableIguanodon>("Settings/_TW/Craftables/Iguanodon");
+  ATamedDino* dino = craftable.TamedDinoTemplate().Prototype().Find<ATamedDino>();
+
+  EXPECT_EQ(CraftableIguanodon::CastTamedDino(dino), &craftable.TamedIguanodonTemplate().Prototype());
+  EXPECT_EQ(CraftableTriceratops::CastTamedDino(dino), nullptr);
 }
 
 TEST_F(SettingsTest, CraftSettingsThatWouldConfuseSavesAreRefused) {
