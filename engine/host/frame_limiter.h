@@ -13,8 +13,11 @@ class FrameLimiter {
  private:
   using Steady = std::chrono::steady_clock;
 
-  Steady::time_point began = Steady::now();
-  Steady::time_point due = began;
+  /// Unlike `Steady`, it runs on while the machine sleeps. The engine's date is the sum of its frames.
+  static std::chrono::nanoseconds SinceBoot();
+
+  std::chrono::nanoseconds began = SinceBoot();
+  Steady::time_point due = Steady::now();
 };
 
 }  // namespace Corvane
