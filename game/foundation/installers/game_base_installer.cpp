@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/inject/signal_bus.h"
-#include "engine/scene/engine.h"
+#include "engine/platform/platform.h"
 #include "engine/services/remote_services.h"
 #include "framework/core/commands/signal_commands.h"
 #include "framework/core/commands/signal_wrapper.h"
@@ -23,7 +23,7 @@ class EngineServicesStarter {
  private:
   static Coroutine InitializeEngineServices() {
     try {
-      co_await Engine::Current().Get<LocalRemoteServices>().Initialize("production");
+      co_await Platform::Current().RemoteServices().Initialize("production");
     } catch (const std::exception& failure) {
       Log::Error("{}", failure.what());
     }
