@@ -11,6 +11,7 @@
 #include "engine/services/local_ad_mediation.h"
 #include "engine/storage/preferences.h"
 #include "framework/analytics/attribution_tracker_callbacks.h"
+#include "framework/consent/consent_flow.h"
 #include "framework/core/flow/app_signals.h"
 #include "framework/core/flow/splash.h"
 #include "framework/core/flow/turn_off_on_scene_change.h"
@@ -88,6 +89,17 @@ TEST_F(StartUp, ConsentThatDoesNotApplyIsStoredButAnOpenWindowStays) {
   game.Run(1);
   EXPECT_EQ(Preferences::Current().Find("local:GdprUserConsent"), "True");
   game.Press("Accept");
+  EXPECT_TRUE(ReachesTheGame());
+}
+
+TEST_F(StartUp, TheNativeConsentFlowEndsTwoSecondsAfterTheAdServiceIsUp) {
+  Driver& game = Start();
+  game.Run(1);
+  Loader().NearestContainer()->Resolve<SignalBus>().Fire<Consent::NativeConsentFlowStarting>();
+  game.Run(1.9);
+  EXPECT_EQ(Preferences::Current().Find("local:GdprUserConsent"), "False");
+  game.Run(0.2);
+  EXPECT_EQ(Preferences::Current().Find("local:GdprUserConsent"), "True");
   EXPECT_TRUE(ReachesTheGame());
 }
 

@@ -135,6 +135,34 @@ TEST_F(AdsTest, AnyAdCapsInterstitialsOnly) {
   EXPECT_THAT(signals, ElementsAre("InterstitialAdRequested due", "InterstitialAdRequested again"));
 }
 
+TEST_F(AdsTest, ABannerNeedsItsSwitchAndItsLevelAndGoesWithTheAds) {
+  LaunchWithMediation();
+  Record<BannerRequested, BannerStarted, BannerWatched>();
+  The<Advertiser>().ShowBanner(3);
+  The<AdsConfig>().showBanner = true;
+  The<Advertiser>().ShowBanner(2);
+  EXPECT_FALSE(sdk->isBannerShown);
+  The<Advertiser>().ShowBanner(3);
+  EXPECT_TRUE(sdk->isBannerShown);
+  EXPECT_THAT(signals, ElementsAre("BannerRequested default", "BannerRequested default", "BannerRequested default",
+                                   "BannerStarted default", "BannerWatched default"));
+
+  The<IAdDisabler>().RemoveAds();
+  RunFor(1.1f);
+  EXPECT_FALSE(sdk->isBannerShown);
+}
+
+TEST_F(AdsTest, RevenueIsPassedOnWithItsFormat) {
+  LaunchWithMediation();
+  recording += ads->RevenueReceivedEvent.Subscribe([&](const AdRevenueInfo& paid) {
+    signals.push_back(fmt::format("{} {} {} {}", EnumName(paid.adFormat), paid.placement, paid.value, paid.currency));
+  });
+  sdk->rewarded.RevenuePaidEvent.Raise({.placement = "chest", .revenue = 0.25});
+  sdk->banner.RevenuePaidEvent.Raise({.placement = "foot", .revenue = 2});
+
+  EXPECT_THAT(signals, ElementsAre("Rewarded chest 0.25 USD", "Banner foot 2 USD"));
+}
+
 TEST_F(AdsTest, RemovingAdsLastsAndSparesRewardedOnes) {
   LaunchWithMediation();
   The<IAdDisabler>().RemoveAds();

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/core/windows/open_window_button.h"
 #include "framework/core/windows/ui_background.h"
 #include "framework/core/windows/ui_factory.h"
 #include "framework/core/windows/window_commands.h"
@@ -101,6 +102,16 @@ TEST_F(Windows, TheCommandOpensOnlyOneAndClosingTakesTheNewestFirst) {
   }
   factory.CloseWindow<Notice>();
   EXPECT_THAT(closed, ElementsAre(1, 0));
+}
+
+TEST_F(Windows, TheButtonOpensAnotherAtEveryClick) {
+  Author("UI/Notice", R"({"Notice": {}})");
+  Object& opener = scene->CreateChild("Opener");
+  Button& button = opener.Add<Button>();
+  opener.Add<OpenWindowButton<Notice>>().Init(factory);
+  button.Click();
+  button.Click();
+  EXPECT_EQ(factory.OpenedWindows().size(), 2);
 }
 
 TEST_F(Windows, AWindowGoesWithItsSceneAndADefaultRootStandsIn) {

@@ -39,6 +39,10 @@ struct CoinBuyer : Buyer<Coins> {
   bool CanBuy(const ShopItem&) override { return true; }
 };
 
+struct Till : Component {
+  FIELDS(Till, (Component), (), ());
+};
+
 constexpr std::string_view kThreeForCoins = R"({"currency": "Shop/Currencies/Coins", "price": 50,
   "limitedQuantity": true, "maxStack": 3, "minutesToReload": 10})";
 
@@ -161,6 +165,23 @@ TEST_F(ShopTest, PurchaseThatLostTheLastUnitFails) {
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(item->BoughtCount(), 3);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no pricing is available")));
+}
+
+TEST_F(ShopTest, RelaysMakeTheirCallsUntilTheyAreDestroyed) {
+  Launch();
+  std::vector<std::string> calls;
+  Types().Add<Till>()
+      .Method("Ring", [&](Till&) { calls.push_back("ring"); })
+      .Method("Buzz", [&](Till&) { calls.push_back("buzz"); });
+  Object& till = LoadScene(R"({"Till": {},
+    "ItemBoughtSucceededAction": {"shopItem": "Shop/Items/Snack", "onItemBoughtSucceeded": ["Till.Ring"]},
+    "ItemBoughtFailedAction": {"shopItem": "Shop/Items/Snack", "onItemBoughtFailed": ["Till.Buzz"]}})", "Till");
+  BuyAt({0});
+  item->OnItemBoughtFailed();
+  till.Destroy();
+  BuyAt({0});
+
+  EXPECT_THAT(calls, ElementsAre("ring", "buzz"));
 }
 
 TEST_F(ShopTest, ExhaustedPricingGivesWayToTheNext) {
