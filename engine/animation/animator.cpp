@@ -42,10 +42,6 @@ float Animator::GetFloat(std::string_view name) const {
   return parameters.empty() ? controller->Parameters()[*index].initial : parameters[*index];
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-  return controller->FindParameter(name).has_value();
-}
-
 void Animator::Play(std::string_view state) {
   Prepare();
   for (size_t layer = 0; layer < layers.size(); ++layer) {

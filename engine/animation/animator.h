@@ -29,7 +29,6 @@ class Animator : public Component, public PoseSource {
   void SetTrigger(std::string_view name) { SetBool(name, true); }
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
   float GetFloat(std::string_view name) const;
-  bool HasParameter(std::string_view name) const;
 
   /// Cuts to the start of that state in the next animator phase.
   void Play(std::string_view state);

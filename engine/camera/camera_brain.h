@@ -10,7 +10,6 @@ namespace Corvane {
 /// changes. It steps in `Phase::Cameras`, so `LateUpdate` sees the view that will be drawn.
 class CameraBrain : public Component {
  public:
-  RigCamera* LiveCamera() const { return live.Get(); }
   bool IsBlending() const { return blendSecondsLeft > 0; }
 
  private:

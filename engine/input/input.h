@@ -61,7 +61,6 @@ class Input {
   /// Where a finger or the mouse last was.
   Vec2 PointerPosition() const { return pointerPosition; }
   bool IsOverUI(Vec2 position) const { return overlay && overlay->Covers(position); }
-  bool IsPointerOverUI() const { return IsOverUI(pointerPosition); }
   /// Whether the key went down in this frame.
   bool WasPressed(std::string_view key) const;
 

@@ -37,7 +37,6 @@ class LocalAdMediation : public IAdMediation {
 
   /// Without ads, those that were loaded expire, which is reported as a failed load, and every load fails.
   void SetHasAds(bool available);
-  bool IsShowingAd() const { return isShowingAd; }
 
   // For tests to set.
   AdConfiguration configuration{.countryCode = "ZZ", .consentDialogState = ConsentDialogState::Applies};

@@ -8,7 +8,6 @@ namespace Corvane {
 /// not count, and their anchored position is an offset from the place that they are given.
 class LayoutGroup : public Component, public ILayoutContent {
  public:
-  float Spacing() const { return spacing; }
   const Insets& Padding() const { return padding; }
 
   void Validate() const override;

@@ -33,7 +33,7 @@ float ScrollView::Range() const {
   return std::max((content->Size() - RectTransform::LocalRectOf(Owner()).Size())[Axis()], 0.0f);
 }
 
-void ScrollView::CenterOn(const RectTransform& target) {
+void ScrollView::ScrollToCenter(const RectTransform& target) {
   const Vec2 toMiddle = RectTransform::LocalRectOf(Owner()).Center() - target.RectIn(Owner()).Center();
   velocity = 0;
   SetOffset(std::clamp(Offset() + toMiddle[Axis()] * Onward(), 0.0f, Range()));

@@ -19,7 +19,7 @@ class ScrollView : public Mask {
   /// How far the content can travel, in canvas units; 0 when it fits.
   float Range() const;
   /// Brings `target` as near to the middle as the ends allow.
-  void CenterOn(const RectTransform& target);
+  void ScrollToCenter(const RectTransform& target);
   bool IsMoving() const { return isHeld || velocity != 0; }
 
   // For the finger and the wheel.

@@ -43,6 +43,10 @@ void NastySaver::ForceSave(std::string_view source) {
   Log::Info("Save - {}", source);
 }
 
+void NastySaver::TrySave(std::string_view source) {
+  if (!savingPaused) ForceSave(source);
+}
+
 void NastySaver::OnTrigger() {
   RestartCooldown();
   requestedSource = "trigger";
@@ -66,7 +70,7 @@ void NastySaver::OnEndOfFrame() {
   if (exitFrame && isBack && Time::Frame() > *exitFrame + kDirtyFallOffFrames) exitFrame.reset();
 
   const auto source = std::exchange(requestedSource, std::nullopt);
-  if (source && !savingPaused) ForceSave(*source);
+  if (source) TrySave(*source);
 }
 
 void NastySaver::OnApplicationFocus(bool focused) {
@@ -92,7 +96,7 @@ void NastySaver::ExitSave() {
   exitFrame = Time::Frame();
   hasRunSinceExitSave = false;
   requestedSource.reset();
-  if (!savingPaused) ForceSave("exit");
+  TrySave("exit");
 }
 
 }  // namespace Corvane::Tarnwick

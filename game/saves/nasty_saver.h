@@ -22,6 +22,8 @@ class NastySaver : public Component {
 
   /// Saves now, whatever `savingPaused` says.
   void ForceSave(std::string_view source);
+  /// Saves now, unless saving is paused.
+  void TrySave(std::string_view source);
   /// Brings every section up to date, for whoever is about to read them all.
   void CollectState();
 

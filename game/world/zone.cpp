@@ -9,7 +9,8 @@
 
 namespace Corvane::Tarnwick {
 
-void Zone::Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus, std::vector<IZoneBlocked*> installed) {
+void Zone::Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus,
+                std::vector<IZoneBlocked*> installed) {
   analytics = &analyticsEvents;
   signalBus = &bus;
   if (installed.empty()) installed = Owner().FindAllInChildren<IZoneBlocked>(Among::All);

@@ -18,7 +18,8 @@ class IZoneBlocked;
 class Zone : public Component {
  public:
   /// Without a `ZoneInstaller` to hand it `installed`, the zone finds what it blocks by itself.
-  void Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus, std::vector<IZoneBlocked*> installed);
+  void Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalBus& bus,
+            std::vector<IZoneBlocked*> installed);
 
   const UniqueID& ID() const { return id; }
   bool IsOpen() const { return isOpen.Value(); }

@@ -9,7 +9,8 @@
 namespace Corvane {
 
 /// One action of a map. A value is performed whenever a held control moves. A button is started, performed
-/// and canceled once for each press, however many of its controls take part; a tap ends in one of the last two.
+/// and canceled once for each press, however many of its controls take part; a tap ends in one of the last
+/// two.
 class InputAction {
  public:
   InputAction(const InputActionAsset::Map& map, std::string_view name);
@@ -65,8 +66,8 @@ class InputActions {
   void Drive(std::span<const InputControl> controls, const Touch& touch);
 
   /// In the order in which they hear of a touch: a hold has ended before its tap is told.
-  const std::array<InputAction*, 6> actions{&secondaryTouchContact, &secondaryFingerPosition,
-                                            &primaryFingerPosition, &pointerMove, &hold, &tap};
+  const std::array<InputAction*, 6> actions{
+      &secondaryTouchContact, &secondaryFingerPosition, &primaryFingerPosition, &pointerMove, &hold, &tap};
   std::optional<int64_t> primaryFinger;
   std::optional<int64_t> secondaryFinger;
   Connection touches;

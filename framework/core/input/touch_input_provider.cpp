@@ -70,7 +70,8 @@ void InputProvider::EndPinch() {
 }
 
 float InputProvider::FingerDistance() const {
-  return glm::distance(actions.primaryFingerPosition.ReadValue(), actions.secondaryFingerPosition.ReadValue());
+  return glm::distance(actions.primaryFingerPosition.ReadValue(),
+                       actions.secondaryFingerPosition.ReadValue());
 }
 
 }  // namespace Corvane

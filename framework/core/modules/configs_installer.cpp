@@ -6,12 +6,12 @@
 namespace Corvane {
 namespace {
 
-constexpr std::string_view kConfigsFolder = "Configs";
+constexpr std::string_view kConfigsPath = "Configs";
 
 }  // namespace
 
 void ConfigsInstaller::InstallBindings(Container& container) {
-  for (Config* config : Resources::Current().LoadAll<Config>(kConfigsFolder)) {
+  for (Config* config : Resources::Current().LoadAll<Config>(kConfigsPath)) {
     container.BindByActualType<IConfig>(*config);
   }
 }

@@ -13,8 +13,9 @@ Tween FadeIn(CanvasGroup& group, float seconds) {
 }
 
 Tween FadeOut(CanvasGroup& group, float seconds) {
-  group.SetAlpha(1);
-  return Tweens::Fade(group, 0, seconds).OnComplete([&group] { group.Owner().SetActive(false); });
+  return Tweens::Fade(group, 0, seconds).OnStart([&group] { group.SetAlpha(1); }).OnComplete([&group] {
+    group.Owner().SetActive(false);
+  });
 }
 
 }  // namespace Corvane::CanvasGroupFadeExtensions

@@ -7,9 +7,11 @@
 namespace Corvane {
 namespace {
 
+namespace UIAssetPath {
 const std::string kUIPath = "UI";
 const std::string kUIDefault = "UIDefault";
 const std::string kUIBackground = "UIBackground";
+}  // namespace UIAssetPath
 
 /// One that is not in any scene is made in the active scene from the default templates.
 UIRoot& GetUIRoot(UIRootType type) {
@@ -18,7 +20,7 @@ UIRoot& GetUIRoot(UIRootType type) {
   }
 
   Resources& resources = Resources::Current();
-  for (const std::string& path : resources.List(kUIDefault)) {
+  for (const std::string& path : resources.List(UIAssetPath::kUIDefault)) {
     if (resources.IsAsset(path)) continue;
     const Template<> candidate = resources.LoadTemplate(path);
     const UIRoot* root = candidate.Prototype().Find<UIRoot>();
@@ -31,8 +33,9 @@ UIRoot& GetUIRoot(UIRootType type) {
 
 void CreateBackgroundBehind(Window& window) {
   Resources& resources = Resources::Current();
-  auto source = resources.FindTemplate<UIBackground>(kUIPath + "/" + kUIBackground);
-  if (!source) source = resources.LoadTemplate<UIBackground>(kUIDefault + "/" + kUIBackground);
+  auto source = resources.FindTemplate<UIBackground>(UIAssetPath::kUIPath + "/" + UIAssetPath::kUIBackground);
+  if (!source)
+    source = resources.LoadTemplate<UIBackground>(UIAssetPath::kUIDefault + "/" + UIAssetPath::kUIBackground);
 
   const Ref<UIBackground> background = source.Instantiate(*window.Owner().Parent());
   background->Owner().SetSiblingIndex(window.Owner().SiblingIndex());
@@ -55,7 +58,8 @@ std::vector<Ref<Window>> UIFactory::OpenedWindows() const {
 
 Window& UIFactory::Create(const std::string& name, UIRootType rootType, bool showBackground) {
   const UIRoot& root = GetUIRoot(rootType);
-  const Template<Window> source = Resources::Current().FindTemplate<Window>(kUIPath + "/" + name);
+  const Template<Window> source =
+      Resources::Current().FindTemplate<Window>(UIAssetPath::kUIPath + "/" + name);
   if (!source) throw std::runtime_error("There is no template for the window " + name);
 
   Window& window =

@@ -1,8 +1,8 @@
 #include "game/types.h"
 
 #include "engine/assets/type_registry.h"
-#include "game/economy/items/game_items.h"
 #include "game/base/dinos/tamed_dinos.h"
+#include "game/economy/items/game_items.h"
 #include "game/foundation/settings/airdrop_settings.h"
 #include "game/foundation/settings/analytics_map.h"
 #include "game/foundation/settings/chicken_farm_settings.h"

@@ -58,7 +58,7 @@ void ACraftWindow::OpenWithFocus(const ACraftable* craftable) {
 void ACraftWindow::FocusOnCraftable(const ACraftable* craftable) {
   const Ref<CraftableElement> row = craftableElements.Get(craftable);
   if (!row || !row->Owner().IsActiveSelf()) return;
-  scrollRect->CenterOn(row->Owner().Get<RectTransform>());
+  scrollRect->ScrollToCenter(row->Owner().Get<RectTransform>());
 
   focusTween.Complete();
   focusTween = Tweens::PunchScale(row->Owner(), kFocusPunch, kFocusSeconds, /*vibrato=*/0)

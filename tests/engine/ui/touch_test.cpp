@@ -132,7 +132,7 @@ TEST_F(WindowTest, TheWheelScrollsAListAndDoesNotPinch) {
 
 TEST_F(WindowTest, CentringWorksWhileTheWindowIsScaledToNothing) {
   frame.SetLocalScale(Vec3(0));
-  list.CenterOn(rows[15]->Owner().Get<RectTransform>());
+  list.ScrollToCenter(rows[15]->Owner().Get<RectTransform>());
   frame.SetLocalScale(Vec3(1));
   EXPECT_NEAR(Middle(*rows[15]).y, Middle(list).y, 0.01f);
 }

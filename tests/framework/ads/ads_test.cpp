@@ -144,8 +144,9 @@ TEST_F(AdsTest, ABannerNeedsItsSwitchAndItsLevelAndGoesWithTheAds) {
   EXPECT_FALSE(sdk->isBannerShown);
   The<Advertiser>().ShowBanner(3);
   EXPECT_TRUE(sdk->isBannerShown);
-  EXPECT_THAT(signals, ElementsAre("BannerRequested default", "BannerRequested default", "BannerRequested default",
-                                   "BannerStarted default", "BannerWatched default"));
+  EXPECT_THAT(signals,
+              ElementsAre("BannerRequested default", "BannerRequested default", "BannerRequested default",
+                          "BannerStarted default", "BannerWatched default"));
 
   The<IAdDisabler>().RemoveAds();
   RunFor(1.1f);
@@ -155,7 +156,8 @@ TEST_F(AdsTest, ABannerNeedsItsSwitchAndItsLevelAndGoesWithTheAds) {
 TEST_F(AdsTest, RevenueIsPassedOnWithItsFormat) {
   LaunchWithMediation();
   recording += ads->RevenueReceivedEvent.Subscribe([&](const AdRevenueInfo& paid) {
-    signals.push_back(fmt::format("{} {} {} {}", EnumName(paid.adFormat), paid.placement, paid.value, paid.currency));
+    signals.push_back(
+        fmt::format("{} {} {} {}", EnumName(paid.adFormat), paid.placement, paid.value, paid.currency));
   });
   sdk->rewarded.RevenuePaidEvent.Raise({.placement = "chest", .revenue = 0.25});
   sdk->banner.RevenuePaidEvent.Raise({.placement = "foot", .revenue = 2});

@@ -170,12 +170,13 @@ TEST_F(ShopTest, PurchaseThatLostTheLastUnitFails) {
 TEST_F(ShopTest, RelaysMakeTheirCallsUntilTheyAreDestroyed) {
   Launch();
   std::vector<std::string> calls;
-  Types().Add<Till>()
-      .Method("Ring", [&](Till&) { calls.push_back("ring"); })
-      .Method("Buzz", [&](Till&) { calls.push_back("buzz"); });
+  Types().Add<Till>().Method("Ring", [&](Till&) { calls.push_back("ring"); }).Method("Buzz", [&](Till&) {
+    calls.push_back("buzz");
+  });
   Object& till = LoadScene(R"({"Till": {},
     "ItemBoughtSucceededAction": {"shopItem": "Shop/Items/Snack", "onItemBoughtSucceeded": ["Till.Ring"]},
-    "ItemBoughtFailedAction": {"shopItem": "Shop/Items/Snack", "onItemBoughtFailed": ["Till.Buzz"]}})", "Till");
+    "ItemBoughtFailedAction": {"shopItem": "Shop/Items/Snack", "onItemBoughtFailed": ["Till.Buzz"]}})",
+                           "Till");
   BuyAt({0});
   item->OnItemBoughtFailed();
   till.Destroy();
