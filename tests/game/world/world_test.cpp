@@ -118,9 +118,9 @@ TEST_F(WorldTest, OutlinesAndTapsSayWhatEachThingWaitsFor) {
 }
 
 TEST_F(WorldTest, AZoneWithAContextHasItsOwnBlockeesAndInteractions) {
-  Container& own = *Named<Zone>("Second").Owner().NearestContainer();
-  EXPECT_THAT(own.ResolveAll<IZoneBlocked>(), testing::ElementsAre(&Named<Pile>("Beyond")));
-  EXPECT_NE(&own.Resolve<InteractionService>(), &Service<InteractionService>());
+  Container& own = *Placed<Zone>("Second").Owner().NearestContainer();
+  EXPECT_THAT(own.ResolveAll<IZoneBlocked>(), testing::ElementsAre(&Placed<Pile>("Beyond")));
+  EXPECT_NE(&own.Resolve<InteractionService>(), &Get<InteractionService>());
 }
 
 TEST_F(WorldTest, ATappedPileIsSpilledAndThenNeitherBlocksNorTakesTaps) {
