@@ -10,14 +10,17 @@ void HouseAdCard::Play(bool isRewarded) { StartRoutine(CountDown(isRewarded ? re
 
 Coroutine HouseAdCard::CountDown(Captions captions) {
   const double start = Time::RealNow();
+  captions.waiting->SetActive(true);
   for (int second = 0; second < seconds; ++second) {
-    caption->SetText(fmt::format("{} {}", captions.waiting, seconds - second));
+    secondsLeft->SetText(std::to_string(seconds - second));
     while (Time::RealNow() - start < second + 1) {
       progress->SetFill((Time::RealNow() - start) / seconds);
       co_await WaitFrame();
     }
   }
-  caption->SetText(captions.done);
+  secondsLeft->SetText("");
+  captions.waiting->SetActive(false);
+  captions.done->SetActive(true);
   progress->SetFill(1);
   shownWhenDone->SetActive(true);
   WatchedEvent.Raise();

@@ -20,9 +20,10 @@ class HouseAdCard : public Component {
   Event<> WatchedEvent;
 
  private:
+  /// Each is inactive until its time has come.
   struct Captions {
-    std::string waiting;  ///< Followed by the seconds that are left.
-    std::string done;
+    Ref<Object> waiting;
+    Ref<Object> done;
 
     FIELDS(Captions, (), (waiting, done), ());
   };
@@ -33,11 +34,11 @@ class HouseAdCard : public Component {
   int seconds = 0;
   Captions rewarded;
   Captions interstitial;
-  Ref<Text> caption;
+  Ref<Text> secondsLeft;
   Ref<Image> progress;
   Ref<Object> shownWhenDone;
 
-  FIELDS(HouseAdCard, (Component), (seconds, rewarded, interstitial, caption, progress, shownWhenDone), ());
+  FIELDS(HouseAdCard, (Component), (seconds, rewarded, interstitial, secondsLeft, progress, shownWhenDone), ());
 };
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #include "game/tutorials/tutorial_service.h"
 
+#include "engine/core/type_name.h"
 #include "engine/core/log.h"
 #include "game/saves/tutorials_save.h"
 #include "game/tutorials/tutorial.h"
@@ -9,16 +10,20 @@ namespace {
 
 constexpr float kLaunchDelaySeconds = 0.2f;
 
+std::string TextOf(const ITutorial& tutorial) {
+  return fmt::format("{} ({})", tutorial.Name(), ShortTypeName(typeid(tutorial)));
+}
+
 }  // namespace
 
 void TutorialService::Init(TutorialsSave& tutorialsSave) { save = &tutorialsSave; }
 
 void TutorialService::LaunchTutorial(ITutorial& tutorial) {
   TutorialLaunchedEvent.Raise(tutorial);
-  Log::Info("Tutorial {} launched", tutorial.Name());
+  Log::Info("Tutorial {} launched", TextOf(tutorial));
   finishing = tutorial.FinishedEvent.Subscribe([this, &tutorial] {
     TutorialFinishedEvent.Raise(tutorial);
-    Log::Info("Tutorial {} finished", tutorial.Name());
+    Log::Info("Tutorial {} finished", TextOf(tutorial));
   });
   tutorial.Launch();
 }

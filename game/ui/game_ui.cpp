@@ -42,21 +42,21 @@ void GameUI::OnEnable() {
 
 void GameUI::Connect(IWindow& window, MainPanelButton& button) {
   whileEnabled +=
-      button.GetButton().ClickEvent.Subscribe([this, &window, &button] { OpenWindow(window, button); });
+      button.GetButton().ClickEvent.Subscribe([this, &window, &button] { if (Select(window, button)) window.Open(); });
   whileEnabled += window.CloseEvent.Subscribe([this, &button] {
     currentOpenWindow = nullptr;
     button.SwitchState(MainPanelButton::ButtonState::Unselected);
   });
 }
 
-void GameUI::OpenWindow(IWindow& window, MainPanelButton& button) {
+bool GameUI::Select(IWindow& window, MainPanelButton& button) {
   const bool isCraftWindow = &window == craftWindow.Get() || &window == dinoCraftWindow.Get();
-  if (isCraftWindow && craftsService->HasCraftProcess()) return;
+  if (isCraftWindow && craftsService->HasCraftProcess()) return false;
 
   if (currentOpenWindow) currentOpenWindow->Close();
   currentOpenWindow = window;
-  window.Open();
   button.SwitchState(MainPanelButton::ButtonState::Selected);
+  return true;
 }
 
 MainPanelButton& GameUI::GetMainPanelCraftButton(const ACraftable* craftable) const {
@@ -69,8 +69,7 @@ ACraftWindow& GameUI::GetCraftWindow(const ACraftable* craftable) const {
 
 void GameUI::OpenCraftWindowWithFocus(const ACraftable* craftable) {
   ACraftWindow& window = GetCraftWindow(craftable);
-  OpenWindow(window, GetMainPanelCraftButton(craftable));
-  window.OpenWithFocus(craftable);
+  if (Select(window, GetMainPanelCraftButton(craftable))) window.OpenWithFocus(craftable);
 }
 
 void GameUI::OnGymCrafted() {

@@ -42,7 +42,8 @@ class GameUI : public Component {
  private:
   void OnEnable() override;
   void Connect(IWindow& window, MainPanelButton& button);
-  void OpenWindow(IWindow& window, MainPanelButton& button);
+  /// Makes way for a window that is about to open. False for a craft window while a craft runs.
+  bool Select(IWindow& window, MainPanelButton& button);
   void OnGymCrafted();
   void OnDinoStallCrafted();
   void OnCraftStarted();

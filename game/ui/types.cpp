@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "framework/core/localization/l10n.h"
 #include "framework/ads/advertiser.h"
 #include "framework/consent/gdpr_window.h"
 #include "framework/core/input/input_provider.h"

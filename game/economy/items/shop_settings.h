@@ -10,6 +10,17 @@ namespace Corvane::Tarnwick {
 /// What the shop panel sells, in the order of its slots.
 class ShopItems : public Asset {
  public:
+  /// The legendary skins and then the rare ones, each once.
+  std::vector<SkinItem*> Skins() const {
+    std::vector<SkinItem*> skins;
+    for (const auto* list : {&legendarySkins, &rareSkins}) {
+      for (SkinItem* skin : *list) {
+        if (std::ranges::count(skins, skin) == 0) skins.push_back(skin);
+      }
+    }
+    return skins;
+  }
+
   std::vector<SkinItem*> legendarySkins;
   std::vector<SkinItem*> rareSkins;
   std::vector<ResourceDropItem*> supplyDrops;

@@ -20,6 +20,8 @@ class ShopWindow : public AMainWindow {
   void Init(const ShopItems& shopItems, const AirdropSettings& airdropSettings, SignalBus& bus);
 
  private:
+  /// So that too few items for the slots show up at once, not at the first visit.
+  void Start() override { Refresh(); }
   void Refresh() override;
   void FillSkinSlots();
   void FillSupplySlots();

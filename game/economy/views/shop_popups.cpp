@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/core/localization/l10n.h"
 #include "framework/shop/shop_item.h"
 
 namespace Corvane::Tarnwick::Views {
@@ -24,7 +25,7 @@ void ShopItemOfferPopUp::BeforeClosing() { Owner().Get<CanvasGroup>().SetInterac
 void ShopItemBoughtPopUp::Initialize(const Shops::ShopItem& item) {
   shopItem = &item;
   icon->SetSprite(item.Icon());
-  name->SetText(item.AssetName());
+  name->SetText(l10n->Localize(item.AssetName()));
 }
 
 }  // namespace Corvane::Tarnwick::Views

@@ -24,14 +24,17 @@ class ShopItemOfferPopUp : public Window {
   FIELDS(ShopItemOfferPopUp, (Window), (shopItemView, buyButton, closeButton), ());
 };
 
+/// Shows what was bought. No purchase opens it.
 class ShopItemBoughtPopUp : public Window {
  public:
+  void Init(const L10n& texts) { l10n = &texts; }
   void Initialize(const Shops::ShopItem& item);
   const Shops::ShopItem* GetShopItem() const { return shopItem; }
 
  private:
   Ref<Image> icon;
   Ref<Text> name;
+  const L10n* l10n = nullptr;
   const Shops::ShopItem* shopItem = nullptr;
 
   FIELDS(ShopItemBoughtPopUp, (Window), (icon, name), ());

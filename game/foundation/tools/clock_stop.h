@@ -5,15 +5,16 @@
 namespace Corvane::Tarnwick {
 
 /// Keeps the game clock stopped for as long as it lives. Stops may overlap and end in any order: when the
-/// last has ended, the clock runs at the scale that it had before the first.
+/// last has ended, the clock runs at the scale that it had before the first, unless one of them named another.
 class ClockStop {
  public:
   ClockStop() : stops(Engine::Current().Get<Stops>()) {
-    if (stops.count++ == 0) stops.scaleBefore = std::exchange(stops.clock.timeScale, 0);
+    if (stops.count++ == 0) stops.scaleAfter = std::exchange(stops.clock.timeScale, 0);
   }
+  explicit ClockStop(float scaleAfter) : ClockStop() { stops.scaleAfter = scaleAfter; }
   ClockStop(const ClockStop&) = delete;
   ~ClockStop() {
-    if (--stops.count == 0) stops.clock.timeScale = stops.scaleBefore;
+    if (--stops.count == 0) stops.clock.timeScale = stops.scaleAfter;
   }
 
  private:
@@ -22,7 +23,7 @@ class ClockStop {
 
     Clock& clock;
     int count = 0;
-    float scaleBefore = 1;
+    float scaleAfter = 1;
   };
 
   Stops& stops;

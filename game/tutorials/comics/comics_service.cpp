@@ -19,7 +19,7 @@ bool ComicsService::IsComicFinished(const ComicSetup* setup) const {
 void ComicsService::StartComic(const ComicSetup* setup) {
   if (comic) return;
   comic.emplace(*setup);
-  clockStop.emplace();
+  clockStop.emplace(/*scaleAfter=*/1);
 
   whileShowing += comic->EndComicEvent.Subscribe(this, &ComicsService::FinishComic);
   if (setup->hasAutoClick) {

@@ -41,7 +41,7 @@ Coroutine DeliverEggNode::LeadToNest() {
     co_await MoveCameraTo(position);
     Pointer().ShowWorld(position, pointerOffset);
   }
-  ShowPopupLeadingTo(position);
+  ShowPopupLeadingTo(position, pointerOffset);
   co_await WaitUntil([&] { return clicked.IsSet() || HasLeftNest() || target->TMP_IsTaskIssued(); });
 
   Pointer().Clear();
@@ -52,7 +52,7 @@ Coroutine DeliverEggNode::LeadToNest() {
 bool FindKeyNode::IsAlreadyFinished() const { return !target || target->IsOpen(); }
 
 Coroutine FindKeyNode::Routine() {
-  ShowPopupLeadingTo(target->Position());
+  ShowPopupLeadingTo(target->Position(), pointerOffset);
   co_await WaitUntil([this] {
     return IsAlreadyFinished() || base->GetKeysStorage().GetUnclaimedQuantity(target->GetResource()) > 0;
   });
@@ -80,7 +80,7 @@ Coroutine HuntNode::Routine() {
   co_await MoveCameraTo(position);
   if (IsAlreadyFinished()) co_return;
 
-  Popup().Show(icon, text, [this, position] { Focus(position, target && !target->IsBeingHunted()); });
+  Popup().Show(icon, text, [this, position] { Focus(position, pointerOffset, target && !target->IsBeingHunted()); });
   Log::Info("HuntNode.Start");
   co_await WaitUntil([this] { return IsAlreadyFinished(); });
   Popup().Complete();

@@ -72,7 +72,7 @@ Coroutine AOpenContainersNode<T>::Routine() {
   observer = std::make_shared<ContainerObserver>(static_cast<int>(targets.size()));
   observer->Count(targets);
   Popup().ShowWithSlider(icon, text, observer, [this] {
-    if (const auto position = FirstInactivePosition()) Focus(*position);
+    if (const auto position = FirstInactivePosition()) Focus(*position, pointerOffset);
   });
 
   while (const auto position = FirstInactivePosition()) {
@@ -131,7 +131,7 @@ Coroutine InteractFirstDeadWoodNode::LeadToPile() {
   const Vec3 position = PlaceOf(*target);
   co_await MoveCameraTo(position);
 
-  ShowPopupLeadingTo(position);
+  ShowPopupLeadingTo(position, pointerOffset);
   Pointer().ShowWorld(position, pointerOffset);
   co_await WaitUntil([&] { return clicked.IsSet() || !IsInactive(target); });
 

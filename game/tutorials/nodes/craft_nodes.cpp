@@ -48,7 +48,11 @@ Coroutine CraftNode::PointUntilWindowOpens() {
     Pointer().ShowUI(button.Owner().Get<RectTransform>(), pointerOffset);
   }
   co_await WaitUntil([this] { return IsOccupied() || Window().IsOpen(); });
-  Pointer().Clear();
+  if (hint) {
+    hint->Hide();
+  } else {
+    Pointer().Clear();
+  }
   if (Window().IsOpen()) Window().FocusOnCraftable(target->Craftable());
 }
 

@@ -46,14 +46,14 @@ Coroutine ADefaultTutorialNode::MoveCameraTo(Vec3 position, float seconds) const
   return cameraOperator->MoveCameraTo(position, seconds).LockControl().WaitUntilFinish();
 }
 
-void ADefaultTutorialNode::ShowPopupLeadingTo(Vec3 position) {
-  Popup().Show(icon, text, [this, position] { Focus(position); });
+void ADefaultTutorialNode::ShowPopupLeadingTo(Vec3 position, Vec2 offset) {
+  Popup().Show(icon, text, [=, this] { Focus(position, offset); });
 }
 
-void ADefaultTutorialNode::Focus(Vec3 position, bool point) {
+void ADefaultTutorialNode::Focus(Vec3 position, Vec2 offset, bool point) {
   // Moves queue up, so impatient taps would hold the camera for seconds on end.
-  if (!cameraOperator->IsPerformingPlan()) cameraOperator->MoveCameraTo(position).Push();
-  if (point && !Pointer().IsShowing()) Pointer().ShowShortWorld(position, pointerOffset, kFocusTaps);
+  if (!nudge.IsRunning()) nudge = StartRoutine(cameraOperator->MoveCameraTo(position).WaitUntilFinish());
+  if (point && !Pointer().IsShowing()) Pointer().ShowShortWorld(position, offset, kFocusTaps);
 }
 
 Coroutine TimerNode::Routine() {

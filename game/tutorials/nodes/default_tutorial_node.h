@@ -34,9 +34,9 @@ class ADefaultTutorialNode : public ATutorialNode {
   Coroutine MoveCameraTo(Vec3 position) const;
   Coroutine MoveCameraTo(Vec3 position, float seconds) const;
   /// Queues the node's card. A tap on it brings `position` into view and points at it.
-  void ShowPopupLeadingTo(Vec3 position);
+  void ShowPopupLeadingTo(Vec3 position, Vec2 offset = {});
   /// Sends the camera there, and with `point` a short pointer too, unless one is showing.
-  void Focus(Vec3 position, bool point = true);
+  void Focus(Vec3 position, Vec2 offset, bool point = true);
 
   Sprite icon;
   std::string text;
@@ -52,6 +52,7 @@ class ADefaultTutorialNode : public ATutorialNode {
   std::string id;
   Ref<ITutorialNode> nextNode;
   float finishDelay = 1;  ///< Seconds.
+  RoutineHandle nudge;
 
   FIELDS(ADefaultTutorialNode, (ATutorialNode), (text), (id, nextNode, icon, finishDelay, pointerOffset));
 };

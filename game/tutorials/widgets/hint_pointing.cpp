@@ -13,7 +13,7 @@ constexpr Vec2 kBaseOffset{180, -30};
 
 HintPointing::HintPointing(GameUI& gameUI, bool waitAnimation)
     : pointer(gameUI.GetTutorialPointer()), popup(gameUI.GetTutorialPopup()) {
-  if (!waitAnimation || popup.IsAtRest()) {
+  if (!waitAnimation || !popup.IsShowing() || popup.IsAtRest()) {
     Show();
     return;
   }

@@ -11,7 +11,7 @@ class TutorialPopup;
 /// Points at the tutorial card until it is hidden.
 class HintPointing {
  public:
-  /// With `waitAnimation` it holds back until an open card has finished appearing.
+  /// With `waitAnimation` it holds back while a card is coming or going, until an open one is at rest.
   HintPointing(GameUI& gameUI, bool waitAnimation);
   HintPointing(const HintPointing&) = delete;
 

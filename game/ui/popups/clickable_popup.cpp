@@ -7,21 +7,23 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/input/input_provider.h"
+#include "framework/core/localization/l10n.h"
 #include "framework/core/localization/localized_text.h"
 #include "game/world/interaction/interaction.h"
 
 namespace Corvane::Tarnwick {
 namespace {
 
-void Write(LocalizedText& label, std::string_view text, const Font& font) {
-  label.SetKey(text);
+void Write(LocalizedText& label, const Font& font, std::string_view key, std::vector<std::string> args = {}) {
+  label.SetKey(key, std::move(args));
   label.Owner().Get<Text>().SetFont(font);
 }
 
 }  // namespace
 
 // It listens from here on, asleep or not, so that it hears of a tap before the raycaster does.
-void ClickablePopup::Init(IInputProvider& input) {
+void ClickablePopup::Init(IInputProvider& input, const L10n& texts) {
+  l10n = &texts;
   whileAlive += input.OnTap.Subscribe([this](Vec2 position) {
     worldTap = position;
     worldTapFrame = Time::Frame();
@@ -51,13 +53,14 @@ void ClickablePopup::ProcessInteraction(const Interaction& interaction) {
   contentImage->SetSprite(interaction.isBlocked  ? blockSprite
                           : interaction.NoCost() ? noCostSprite
                                                  : interaction.contentSprite);
-  Write(*sliderText, interaction.ContentText(), font);
+  const Phrase cost = interaction.ContentText();
+  Write(*sliderText, font, cost.pattern, {l10n->Localize(cost.subject), std::to_string(cost.number)});
   sliderTick->SetActive(isUsable);
   sliderImage->SetActive(isUsable);
   sliderCross->SetActive(!isUsable);
   sliderNeed->SetActive(!isUsable);
   buttonImage->SetColor(isUsable ? positiveColor : negativeColor);
-  Write(*buttonText, interaction.buttonText, font);
+  Write(*buttonText, font, interaction.buttonText);
 }
 
 void ClickablePopup::KeepClearOfTap() {
@@ -70,9 +73,9 @@ void ClickablePopup::KeepClearOfTap() {
 }
 
 void ClickablePopup::Accept() {
-  const std::function<void()> action = acceptAction;
+  // A copy, since the action may close the popup.
+  if (const auto action = acceptAction) action();
   if (isUsable) Close();
-  if (action) action();
 }
 
 void ClickablePopup::Close() {

@@ -11,6 +11,7 @@ namespace Corvane {
 class Button;
 class IInputProvider;
 class Image;
+class L10n;
 class LocalizedText;
 }  // namespace Corvane
 
@@ -22,7 +23,7 @@ class Interaction;
 /// Its background is the world itself: a tap there closes it, unless that tap has given it something new.
 class ClickablePopup : public Component, public ICanClose {
  public:
-  void Init(IInputProvider& input);
+  void Init(IInputProvider& input, const L10n& texts);
 
   bool IsOpen() const { return Owner().IsActiveSelf(); }
   /// Replaces whatever it shows.
@@ -55,6 +56,7 @@ class ClickablePopup : public Component, public ICanClose {
   Ref<Object> sliderNeed;
   float tapClearance = 0;  ///< Canvas units that it keeps from the tap that opened it.
 
+  const L10n* l10n = nullptr;
   float restingHeight = 0;
   std::function<void()> acceptAction;
   bool isUsable = false;

@@ -12,7 +12,7 @@ void SettingsWindow::Init(const Consent::GDPRSettings& consent) {
 
 void SettingsWindow::Open() {
   if (IsOpen()) return;
-  clockStop.emplace();
+  clockStop.emplace(/*scaleAfter=*/1);
   root->SetActive(true);
 }
 

@@ -51,8 +51,9 @@ void ACraftWindow::Refresh() {
 }
 
 void ACraftWindow::OpenWithFocus(const ACraftable* craftable) {
-  Open();
+  const bool hasOpened = Reveal();
   if (IsOpen()) FocusOnCraftable(craftable);
+  if (hasOpened) OpenEvent.Raise();
 }
 
 void ACraftWindow::FocusOnCraftable(const ACraftable* craftable) {

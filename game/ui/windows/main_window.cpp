@@ -7,11 +7,15 @@ namespace Corvane::Tarnwick {
 void AMainWindow::OnEnable() { whileEnabled += closeButton->ClickEvent.Subscribe(this, &AMainWindow::Close); }
 
 void AMainWindow::Open() {
-  if (isOpen || !CanOpen()) return;
+  if (Reveal()) OpenEvent.Raise();
+}
+
+bool AMainWindow::Reveal() {
+  if (isOpen || !CanOpen()) return false;
   isOpen = true;
   Refresh();
   uiPanel->SetActive(true);
-  OpenEvent.Raise();
+  return true;
 }
 
 void AMainWindow::Close() {

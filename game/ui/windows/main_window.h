@@ -35,6 +35,8 @@ class AMainWindow : public Component, public IWindow {
 
  protected:
   void OnEnable() override;
+  /// Opens it without raising `OpenEvent`. False when it was open already, or cannot open.
+  bool Reveal();
   virtual bool CanOpen() const { return true; }
   virtual void Refresh() = 0;
 

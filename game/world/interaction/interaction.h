@@ -7,6 +7,13 @@
 
 namespace Corvane::Tarnwick {
 
+/// A text in pieces that can be translated one by one. In `pattern`, {0} is the subject and {1} the number.
+struct Phrase {
+  std::string pattern;
+  std::string subject;
+  int number = 0;
+};
+
 /// The answer to one tap: whether it counts, what the popup shows and what accepting does. This one is free
 /// of cost.
 class Interaction {
@@ -17,7 +24,7 @@ class Interaction {
   virtual bool NoCost() const { return true; }
   virtual bool ActionAvailable() const { return true; }
   bool IsUseable() const { return !isBlocked && ActionAvailable(); }
-  std::string ContentText() const { return isBlocked ? "Blocked" : CostText(); }
+  Phrase ContentText() const { return isBlocked ? Phrase{"Blocked"} : CostText(); }
 
   bool ignore = false;
   bool isBlocked = false;
@@ -29,7 +36,7 @@ class Interaction {
   std::function<void()> clickAction;
 
  private:
-  virtual std::string CostText() const { return "Scavenging"; }
+  virtual Phrase CostText() const { return {"Scavenging"}; }
 };
 
 /// Needs a level of a tool or of a dinosaur.
@@ -46,7 +53,7 @@ class InteractionCraftable : public Interaction {
   std::string craftableName;
 
  private:
-  std::string CostText() const override;
+  Phrase CostText() const override;
 };
 
 /// Costs resources.
@@ -62,7 +69,7 @@ class InteractionResource : public Interaction {
   std::string resourceName;
 
  private:
-  std::string CostText() const override;
+  Phrase CostText() const override;
 };
 
 }  // namespace Corvane::Tarnwick

@@ -179,6 +179,12 @@ TEST_F(AdsTest, RemovingAdsLastsAndSparesRewardedOnes) {
 }
 
 TEST_F(AdsTest, FakeProviderGetsReadyAndLetsItsWindowDecide) {
+  // The shipped window needs the localization module.
+  Author("Services/FakeAdsWindow", R"({"name": "Fake Ad",
+    "FakeAdsWindow": {"placementLabel": "Placement", "enableWhenRewarded": "Rewarded"},
+    "children": [{"name": "Sheet", "children": [{"name": "Placement", "Text": {}}, {"name": "Rewarded"},
+      {"name": "Watch", "Button": {"onClick": ["Fake Ad:FakeAdsWindow.Watch"]}},
+      {"name": "Cancel", "Button": {"onClick": ["Fake Ad:FakeAdsWindow.Cancel"]}}]}]})");
   Launch<>();
   Time::SetScale(0);
   RunFor(3.9f);

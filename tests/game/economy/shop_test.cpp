@@ -129,6 +129,24 @@ TEST_F(Shopping, APlainOfferSellsItsItemOnceHoweverFastItIsTapped) {
   EXPECT_FALSE(Get<IUIFactory>().FindWindow<Views::ShopItemOfferPopUp>());
 }
 
+TEST_F(Shopping, ThePackOfferClosesThePopUpThatAnnouncesItsPack) {
+  Shops::ShopItem& skin = Item("Skins/Knight");
+  Gems().Take(Gems().Balance() - IntegerPrice(skin) + 1);
+  Shops::ShopItem* pack = nullptr;
+  const Connection listening = Get<SignalBus>().Subscribe<NotEnoughCurrencyForItem>(
+      [&](const NotEnoughCurrencyForItem& offer) { pack = offer.additionalItem; });
+  Get<Shops::IShop>().Buy(skin);
+  ASSERT_TRUE(pack);
+  const Ref<Views::ShopItemBoughtPopUp> popUp = Get<IUIFactory>().CreateWindow<Views::ShopItemBoughtPopUp>();
+  popUp->Initialize(*pack);
+
+  Get<PremiumAdsDisabler>().SetShouldDisable(true);
+  Get<Shops::IShop>().Buy(*pack);
+  game->Run(1);
+  EXPECT_FALSE(popUp);
+  EXPECT_TRUE(skin.BoughtLimitExhausted());
+}
+
 TEST_F(Shopping, AWalletNeitherOverflowsNorGoesBelowZero) {
   Gold().Take(1001);
   Gold().Take(-5);
@@ -173,6 +191,26 @@ TEST_F(Shopping, ThePackShopCountsAStackDownAndWaitsForItsRefill) {
   EXPECT_EQ(game->Buttons().size(), buttonsBefore);
   Press("Close");
   EXPECT_THAT(game->Texts(), Not(Contains("1000 Gems")));
+}
+
+TEST_F(Shopping, AdsSpeakThePlayersLanguage) {
+  const auto expectOnShow = [&](const char* text) {
+    game->Run(0.5);
+    EXPECT_THAT(game->Texts(), Contains(text));
+    for (const ShownText& shown : TextsOnShow()) EXPECT_FALSE(shown.text->IsClipped()) << shown.text->GetText();
+  };
+  Get<L10n>().SwitchLanguageTo(SystemLanguage::Russian);
+  game->Run(5);
+  Get<Shops::IShop>().Buy(Item("Airdrop"));
+  expectOnShow("Досмотрите до конца ради награды");
+  game->Run(5);
+  expectOnShow("Награда получена!");
+  Press("Продолжить");
+
+  Resources::Current().LoadTemplate<Object>("Services/FakeAdsWindow").Instantiate(Camp().Owner().Root());
+  expectOnShow("Тестовая реклама");
+  Press("Отмена");
+  EXPECT_THAT(game->Texts(), Not(Contains("Тестовая реклама")));
 }
 
 TEST_F(Shopping, NoTextIsClippedInEitherLanguage) {

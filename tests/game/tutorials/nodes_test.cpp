@@ -1,4 +1,6 @@
+#include "engine/camera/camera.h"
 #include "game/base/storages/keys_storage.h"
+#include "game/foundation/cameras/operator.h"
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/tutorials/widgets/tutorial_pointer.h"
@@ -179,6 +181,17 @@ TEST_F(Nodes, FreeBoostersNeedNoAdAndAreOfferedAgainOnceThereIsOne) {
   Restart();
   EXPECT_TRUE(game->RunUntil([&] { return game->HasButton("Invite") && game->HasButton("SpeedUp"); }, 30));
   EXPECT_FALSE(Get<Reinforcement>().AdsFree());
+}
+
+TEST_F(Nodes, TapsOnTheCardWaitBehindOtherCameraWorkAndMoveTheCameraOnce) {
+  Play(R"({"name": "key", "FindKeyNode": {"text": "Do it", "target": "Lost Key"}})");
+  ASSERT_TRUE(Says("Do it"));
+  Operator& director = Get<Operator>();
+  director.LockCamera(2).Push();
+  for (int tap = 0; tap < 5; ++tap) game->Press("Task");
+  ASSERT_TRUE(game->RunUntil([&] { return !director.IsPerformingPlan(); }, 4));
+  const Vec2 key = Camera::Main()->WorldToScreenPoint(Thing("Lost Key").Position());
+  EXPECT_NEAR(key.x, 270, 30);
 }
 
 TEST_F(Nodes, CardsAndPointersTakeTurns) {

@@ -165,6 +165,19 @@ TEST_F(MainScreen, ABoosterCountsDownAndOutlastsTheAdsOnlyWhileItRuns) {
   EXPECT_FALSE(game->HasButton("SpeedUp"));
 }
 
+TEST_F(MainScreen, TheBoostersShineOnlyWhileBothAreOfferedForAnAd) {
+  const Object& shine = *Get<GameUI>().Owner().FindChild("Boosters/Speed-up/SpeedUp/Gloss/Shine");
+  const auto shines = [&] { return game->RunUntil([&] { return shine.IsActiveSelf(); }, 10); };
+  Get<SpeedUp>().SetAvailable(true, /*free=*/false);
+  EXPECT_FALSE(shines());
+  Get<Reinforcement>().SetAvailable(true, /*free=*/true);
+  EXPECT_FALSE(shines());
+  Get<Reinforcement>().SetAvailable(true, /*free=*/false);
+  EXPECT_TRUE(shines());
+  game->Run(1);
+  EXPECT_FALSE(shine.IsActiveSelf());
+}
+
 TEST(TimeTexts, RoundMinutesAndPadSeconds) {
   for (const auto& [seconds, text] :
        {std::pair{45, "0.8"}, {90, "1.5"}, {100, "1.7"}, {119, "2"}, {3600, "60"}}) {
@@ -175,6 +188,7 @@ TEST(TimeTexts, RoundMinutesAndPadSeconds) {
 }
 
 TEST_F(MainScreen, SettingsStopTheClockOpenTheLinksAndSwitchTheLanguage) {
+  Time::SetScale(2);
   Press("Menu");
   EXPECT_EQ(Time::Scale(), 0);
   Press("Terms");

@@ -1,6 +1,7 @@
 #include "engine/camera/camera.h"
 #include "engine/inject/signal_bus.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/core/localization/l10n.h"
 #include "framework/core/windows/ui_factory.h"
 #include "game/foundation/cameras/level_camera.h"
 #include "game/foundation/levels/level_signals.h"
@@ -10,6 +11,7 @@
 #include "game/ui/popups/clickable_popup.h"
 #include "game/ui/popups/expedition_window.h"
 #include "game/world/interaction/interaction.h"
+#include "game/world/parts/resource_container.h"
 #include "game/world/parts/work_receiver.h"
 #include "tests/game/ui/interface_test.h"
 
@@ -42,6 +44,17 @@ TEST_F(Popups, OnlyAUsableInteractionClosesOnAcceptingAndATapOnTheWorldClosesAny
   Press("Interact");
   EXPECT_EQ(accepted, 1);
   EXPECT_FALSE(popup.IsOpen());
+}
+
+TEST_F(Popups, TheInteractionCardTranslatesACostPieceByPiece) {
+  Get<L10n>().SwitchLanguageTo(SystemLanguage::Russian);
+  InteractionCraftable interaction;
+  interaction.name = "Dead tree";
+  interaction.craftableName = "Chainsaw";
+  interaction.craftableLevel = 2;
+  Get<ClickablePopup>().ProcessInteraction(interaction);
+  game->Run(0.5);
+  EXPECT_THAT(TextsOf("Interaction Popup"), testing::IsSupersetOf({"Сухое дерево", "Бензопила ур. 2"}));
 }
 
 TEST_F(Popups, TheInteractionCardLeavesWhatWasTappedInView) {
@@ -106,6 +119,22 @@ TEST_F(Popups, AWorkBillboardFollowsTheWorkAndTheViewAndLetsTouchesThrough) {
 
   work.AddWork(worker, 6);
   EXPECT_THAT(TextsOf("Billboards/Work"), IsEmpty());
+}
+
+TEST_F(Popups, AShelfBillboardListsTheLootAndGoesWithItsShelf) {
+  ResourceContainer& container = *FindInScenes<ResourceContainer>();
+  Get<DynamicUI>().CreateUnpackProcess(container);
+  game->Step();
+  std::vector<std::string> counts;
+  for (const auto& entry : container.AllResources()) counts.push_back(std::to_string(entry.FullCount()));
+  const Ref<Object> billboard = Get<DynamicUI>().Owner().FindChild("Shelf Contents");
+  std::vector<std::string> shown;
+  for (const Text* text : billboard->FindAllInChildren<Text>()) shown.push_back(text->GetText());
+  EXPECT_THAT(shown, testing::AllOf(testing::Not(IsEmpty()), testing::Eq(counts)));
+
+  container.Owner().Destroy();
+  game->Step(2);
+  EXPECT_FALSE(billboard);
 }
 
 TEST_F(Popups, ALevelWindowReportsItsOutcomeOnce) {

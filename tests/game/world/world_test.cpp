@@ -105,7 +105,8 @@ TEST_F(WorldTest, OutlinesAndTapsSayWhatEachThingWaitsFor) {
     const auto interaction = object.Owner().Get<IClickable>().GetInteraction();
     EXPECT_EQ(interaction->ignore, expected.ignored);
     if (expected.ignored) continue;
-    EXPECT_EQ(interaction->ContentText(), expected.text);
+    const Phrase text = interaction->ContentText();
+    EXPECT_EQ(fmt::format(fmt::runtime(text.pattern), text.subject, text.number), expected.text);
     EXPECT_EQ(interaction->acceptAction != nullptr, expected.acceptable);
   }
 
