@@ -38,7 +38,8 @@ class HouseAdCard : public Component {
   Ref<Image> progress;
   Ref<Object> shownWhenDone;
 
-  FIELDS(HouseAdCard, (Component), (seconds, rewarded, interstitial, secondsLeft, progress, shownWhenDone), ());
+  FIELDS(HouseAdCard, (Component), (seconds, rewarded, interstitial, secondsLeft, progress, shownWhenDone),
+         ());
 };
 
 }  // namespace Corvane

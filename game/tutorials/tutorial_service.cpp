@@ -1,7 +1,7 @@
 #include "game/tutorials/tutorial_service.h"
 
-#include "engine/core/type_name.h"
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "game/saves/tutorials_save.h"
 #include "game/tutorials/tutorial.h"
 

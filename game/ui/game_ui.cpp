@@ -41,8 +41,9 @@ void GameUI::OnEnable() {
 }
 
 void GameUI::Connect(IWindow& window, MainPanelButton& button) {
-  whileEnabled +=
-      button.GetButton().ClickEvent.Subscribe([this, &window, &button] { if (Select(window, button)) window.Open(); });
+  whileEnabled += button.GetButton().ClickEvent.Subscribe([this, &window, &button] {
+    if (Select(window, button)) window.Open();
+  });
   whileEnabled += window.CloseEvent.Subscribe([this, &button] {
     currentOpenWindow = nullptr;
     button.SwitchState(MainPanelButton::ButtonState::Unselected);

@@ -5,7 +5,8 @@
 namespace Corvane::Tarnwick {
 
 /// Keeps the game clock stopped for as long as it lives. Stops may overlap and end in any order: when the
-/// last has ended, the clock runs at the scale that it had before the first, unless one of them named another.
+/// last has ended, the clock runs at the scale that it had before the first, unless one of them named
+/// another.
 class ClockStop {
  public:
   ClockStop() : stops(Engine::Current().Get<Stops>()) {

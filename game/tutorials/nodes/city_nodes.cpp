@@ -80,7 +80,8 @@ Coroutine HuntNode::Routine() {
   co_await MoveCameraTo(position);
   if (IsAlreadyFinished()) co_return;
 
-  Popup().Show(icon, text, [this, position] { Focus(position, pointerOffset, target && !target->IsBeingHunted()); });
+  Popup().Show(icon, text,
+               [this, position] { Focus(position, pointerOffset, target && !target->IsBeingHunted()); });
   Log::Info("HuntNode.Start");
   co_await WaitUntil([this] { return IsAlreadyFinished(); });
   Popup().Complete();

@@ -197,7 +197,8 @@ TEST_F(Shopping, AdsSpeakThePlayersLanguage) {
   const auto expectOnShow = [&](const char* text) {
     game->Run(0.5);
     EXPECT_THAT(game->Texts(), Contains(text));
-    for (const ShownText& shown : TextsOnShow()) EXPECT_FALSE(shown.text->IsClipped()) << shown.text->GetText();
+    for (const ShownText& shown : TextsOnShow())
+      EXPECT_FALSE(shown.text->IsClipped()) << shown.text->GetText();
   };
   Get<L10n>().SwitchLanguageTo(SystemLanguage::Russian);
   game->Run(5);
