@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/log.h"
 #include "game/foundation/settings/pawn_skins.h"
 
 namespace Corvane::Tarnwick {
@@ -9,8 +8,8 @@ namespace Corvane::Tarnwick {
 /// commands of `BindRewardCommands`.
 class ShopRewardsService {
  public:
-  void RewardDrops(int quantity) const { Log::Warning("RewardDrops {}", quantity); }
-  void RewardSkin(const Settings::PawnSkin& skin) const { Log::Warning("RewardSkin {}", skin.AssetName()); }
+  void RewardDrops(int quantity) const;
+  void RewardSkin(const Settings::PawnSkin& skin) const;
 };
 
 }  // namespace Corvane::Tarnwick

@@ -3,6 +3,9 @@
 #include "game/foundation/cameras/operator.h"
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
+#include "game/saves/tutorial_save.h"
+#include "game/tutorials/tutorial.h"
+#include "game/tutorials/tutorial_node.h"
 #include "game/tutorials/widgets/tutorial_pointer.h"
 #include "game/tutorials/widgets/tutorial_popup.h"
 #include "game/ui/game_ui.h"
@@ -192,6 +195,33 @@ TEST_F(Nodes, TapsOnTheCardWaitBehindOtherCameraWorkAndMoveTheCameraOnce) {
   ASSERT_TRUE(game->RunUntil([&] { return !director.IsPerformingPlan(); }, 4));
   const Vec2 key = Camera::Main()->WorldToScreenPoint(Thing("Lost Key").Position());
   EXPECT_NEAR(key.x, 270, 30);
+}
+
+class ColdNode : public ATutorialNode {
+ public:
+  using ATutorialNode::SetState;
+
+  const std::string& ID() const override { return Owner().name; }
+  bool IsAlreadyFinished() const override { return false; }
+  ITutorialNode* TryGetNextNode() const override { return nullptr; }
+  void OnLaunch() override {}
+
+  FIELDS(ColdNode, (ATutorialNode), (), ());
+};
+
+TEST_F(Nodes, AColdNodeIsLaunchedOnlyOnceItIsReady) {
+  Play(R"({"name": "pause", "TimerNode": {"text": "Hello", "duration": 5}})");
+  Object& story = FindInScenes<Tutorial>()->Owner();
+  ColdNode& node = story.NearestContainer()->AddComponent<ColdNode>(story.CreateChild("cold"));
+  node.SetState(NodeState::Cold);
+  game->Run(10);
+  EXPECT_EQ(ReadGameState()->tutorialNode, "cold");
+  EXPECT_EQ(node.State(), NodeState::Cold);
+
+  node.SetState(NodeState::Ready);
+  EXPECT_EQ(node.State(), NodeState::Running);
+  node.Finish();
+  ExpectCleanFinish();
 }
 
 TEST_F(Nodes, CardsAndPointersTakeTurns) {
