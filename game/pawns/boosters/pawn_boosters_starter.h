@@ -24,6 +24,9 @@ class PawnBoostersStarter : public Component {
   void Init(PawnsService& pawns, Ads::IAdvertiser& ads, SignalBus& bus, const ITutorialSave& tutorials,
             const PremiumAdsDisabler& disabler);
 
+  const std::string& ReinforcementTrigger() const { return reinforcementTrigger; }
+  const std::string& SpeedUpTrigger() const { return speedUpTrigger; }
+
  private:
   void OnEnable() override;
   void Start() override;

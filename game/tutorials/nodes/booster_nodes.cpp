@@ -1,9 +1,12 @@
 #include "game/tutorials/nodes/booster_nodes.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/rect_transform.h"
 #include "game/base/base.h"
 #include "game/base/parts/idle_spots.h"
 #include "game/foundation/cameras/operator.h"
+#include "game/pawns/boosters/pawn_boosters_starter.h"
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/pawns/pawns_service.h"
@@ -13,6 +16,13 @@
 #include "game/ui/game_ui.h"
 
 namespace Corvane::Tarnwick {
+
+void ABoosterNode::Validate() const {
+  const auto* starter = Owner().Root().FindInChildren<PawnBoostersStarter>(Among::All);
+  if (!starter) return;
+  CheckField(ID() == TriggerOf(*starter), "id",
+             fmt::format("is {}, but the PawnBoostersStarter waits for {}", ID(), TriggerOf(*starter)));
+}
 
 Coroutine ABoosterNode::Offer() {
   Popup().Show(icon, text);
@@ -46,6 +56,10 @@ Coroutine ReinforcementNode::Routine() {
   co_await CloseTooltip();
 }
 
+const std::string& ReinforcementNode::TriggerOf(const PawnBoostersStarter& starter) const {
+  return starter.ReinforcementTrigger();
+}
+
 ABooster& ReinforcementNode::Booster() const { return pawnsService->GetReinforcement(); }
 
 ABoosterButton& ReinforcementNode::BoosterButton() const { return gameUI->GetReinforcementButton(); }
@@ -58,6 +72,10 @@ bool ReinforcementNode::IsInUse() const {
 Coroutine SpeedUpNode::Routine() {
   co_await Offer();
   co_await CloseTooltip();
+}
+
+const std::string& SpeedUpNode::TriggerOf(const PawnBoostersStarter& starter) const {
+  return starter.SpeedUpTrigger();
 }
 
 ABooster& SpeedUpNode::Booster() const { return pawnsService->GetSpeedUp(); }

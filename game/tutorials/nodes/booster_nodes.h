@@ -7,14 +7,18 @@ namespace Corvane::Tarnwick {
 class ABooster;
 class ABoosterButton;
 class Base;
+class PawnBoostersStarter;
 class PawnsService;
 
-/// Introduces a booster with a free use.
+/// Introduces a booster with a free use. The scene's `PawnBoostersStarter` must know it by its id, or the booster
+/// would never be offered after a restart.
 class ABoosterNode : public ADefaultTutorialNode {
  public:
   void Init(PawnsService& service) { pawnsService = &service; }
+  void Validate() const override;
 
  protected:
+  virtual const std::string& TriggerOf(const PawnBoostersStarter& starter) const = 0;
   virtual ABooster& Booster() const = 0;
   virtual ABoosterButton& BoosterButton() const = 0;
   virtual bool IsInUse() const = 0;
@@ -42,6 +46,7 @@ class ReinforcementNode : public ABoosterNode {
 
  private:
   Coroutine Routine() override;
+  const std::string& TriggerOf(const PawnBoostersStarter& starter) const override;
   ABooster& Booster() const override;
   ABoosterButton& BoosterButton() const override;
   bool IsInUse() const override;
@@ -60,6 +65,7 @@ class SpeedUpNode : public ABoosterNode {
 
  private:
   Coroutine Routine() override;
+  const std::string& TriggerOf(const PawnBoostersStarter& starter) const override;
   ABooster& Booster() const override;
   ABoosterButton& BoosterButton() const override;
   bool IsInUse() const override;

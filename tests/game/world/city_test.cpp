@@ -97,10 +97,11 @@ class CityTest : public CampTest, public testing::WithParamInterface<Order> {
       }
     });
     ASSERT_EQ(Zones().size(), std::size(kZoneGrounds));
-    for (const Ref<Zone>& zone : Zones()) std::ranges::copy(ThingsIn(*zone), std::back_inserter(shut));
+    for (const Zone* zone : Zones()) std::ranges::copy(ThingsIn(*zone), std::back_inserter(shut));
   }
 
-  static const std::vector<Ref<Zone>>& Zones() { return Get<World>().Zones(); }
+  /// The city's eight, and the summit.
+  static std::vector<Zone*> Zones() { return Get<World>().Owner().FindAllInChildren<Zone>(); }
 
   static std::vector<AWorldObject*> ThingsIn(const Zone& zone) {
     std::vector<AWorldObject*> things = zone.Owner().FindAllInChildren<AWorldObject>();
