@@ -1,7 +1,12 @@
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/saves/tutorial_save.h"
+#include <nlohmann/json.hpp>
+
+#include "framework/core/localization/l10n.h"
 #include "game/tutorials/comics/comics_service.h"
+#include "game/tutorials/widgets/slider_provider.h"
+#include "game/tutorials/widgets/tutorial_popup.h"
 #include "game/tutorials/nodes/booster_nodes.h"
 #include "tests/drive/game_state.h"
 #include "tests/game/base/camp_test.h"
@@ -78,6 +83,43 @@ TEST_F(Story, TheEndingPlaysAtEveryStartUntilItIsFinished) {
   Restart();
   EXPECT_FALSE(playsAComic());
   EXPECT_TRUE(State().ended);
+}
+
+/// The game without a tutorial, so that the card is free.
+class Cards : public CampTest {
+ protected:
+  struct Bar : ISliderProvider {
+    int MaxQuantity() const override { return 5; }
+    int CurrentQuantity() const override { return 0; }
+  };
+
+  void ExpectTranslatedAndWhole(const std::string& text, bool hasBar) {
+    TutorialPopup& popup = *FindInScenes<TutorialPopup>();
+    popup.ShowWithSlider({}, text, hasBar ? std::make_shared<Bar>() : nullptr);
+    ASSERT_TRUE(game->RunUntil([&] { return popup.IsAtRest(); }));
+    const Text& label = popup.Owner().FindChild("Task/Lines/Info")->Get<Text>();
+    EXPECT_EQ(label.GetText() == text, Get<L10n>().Current() == SystemLanguage::English) << text;
+    EXPECT_FALSE(label.IsClipped()) << label.GetText();
+    EXPECT_GE(label.Fit().size, 16) << label.GetText();
+    popup.Hide();
+    ASSERT_TRUE(game->RunUntil([&] { return !popup.IsShowing(); }));
+  }
+};
+
+TEST_F(Cards, EveryTextOfTheTutorialIsTranslatedAndFitsTheCard) {
+  const Resources& resources = Resources::Current();
+  const std::vector<std::string> chapters = resources.List("Game/Tutorial/");
+  ASSERT_EQ(chapters.size(), 8);
+  for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::Russian}) {
+    Get<L10n>().SwitchLanguageTo(language);
+    for (const std::string& chapter : chapters) {
+      const auto fields = nlohmann::json::parse(resources.ReadFile(chapter + ".json")).flatten();
+      for (const auto& [path, value] : fields.items()) {
+        if (!path.ends_with("/text") && !path.ends_with("Text")) continue;
+        ExpectTranslatedAndWhole(value, fields.contains(path.substr(0, path.rfind('/')) + "/targets/0"));
+      }
+    }
+  }
 }
 
 }  // namespace

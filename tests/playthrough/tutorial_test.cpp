@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "engine/scene/scenes.h"
+#include "game/tutorials/widgets/tutorial_popup.h"
+#include "tests/drive/driver.h"
+#include "tests/drive/players/steady_player.h"
+#include "tests/drive/players/wayward_player.h"
+#include "tests/playthrough/obedient_player.h"
+#include "tests/support/temp_folder.h"
+
+// The sanitizers would take the best part of an hour over each of these.
+#ifndef TARNWICK_DEBUG_TOOLS
+
+namespace Corvane::Tarnwick {
+namespace {
+
+constexpr double kMinute = 60;
+
+/// The shipped tutorial, played by taps alone.
+class WholeTutorial : public testing::Test {
+ protected:
+  /// Quits, if the game runs, and starts it on the same data.
+  void Start(uint64_t seed) {
+    if (game) EXPECT_THAT(game->Errors(), testing::IsEmpty());
+    game.emplace(DriverSetup{.dataFolder = data.Path(), .seed = seed});
+    lastLookSeconds.reset();
+  }
+
+  /// False when `seconds` pass before the tutorial and the game have both ended.
+  bool Play(APlayer& player, double seconds) {
+    return player.PlayUntil(
+        [this](const GameState& state) {
+          Watch(state);
+          return state.tutorialFinished && state.ended;
+        },
+        seconds);
+  }
+
+  void ExpectLedToTheEnd(bool hasEnded) {
+    std::cout << fmt::format("Led for {:.0f} minutes, {:.1f}% of them without a card\n", ledSeconds / kMinute,
+                             100 * blankSeconds / ledSeconds);
+    EXPECT_TRUE(hasEnded) << "Stuck at " << node;
+    EXPECT_LT(blankSeconds, 0.08 * ledSeconds);
+    EXPECT_LT(longestBlankSeconds, 20);
+    EXPECT_THAT(game->Errors(), testing::IsEmpty());
+  }
+
+  TempFolder data;
+  std::optional<Driver> game;
+
+ private:
+  void Watch(const GameState& state) {
+    if (!state.tutorialNode) return;
+    /*SHOTS*/
+    if (node != *state.tutorialNode) { auto st = state.storages; std::cout << fmt::format("@ {:.1f} {} W{} S{} F{} A{}", ledSeconds / 60, *state.tutorialNode, st["Wood"].quantity, st["Steel"].quantity, st["Food"].quantity, st["Water"].quantity) << std::endl; }
+    static std::string shot; static int n = 0;
+    if (std::getenv("SHOTS") && shot != *state.tutorialNode && FindInScenes<TutorialPopup>()->IsAtRest()) { shot = *state.tutorialNode;
+      if (game->HasButton("Task") && !shot.starts_with("craft") && !shot.starts_with("hatch")) { game->Press("Task"); game->Run(1.2); }
+      game->Shoot(fmt::format("{}/{:03}-{}.png", std::getenv("SHOTS"), n++, shot)); }
+    /*END*/
+    node = *state.tutorialNode;
+    const double seconds = Time::Now() - lastLookSeconds.value_or(Time::Now());
+    lastLookSeconds = Time::Now();
+    ledSeconds += seconds;
+    if (FindInScenes<TutorialPopup>()->IsShowing()) {
+      blankForSeconds = 0;
+    } else {
+      blankSeconds += seconds;
+      longestBlankSeconds = std::max(longestBlankSeconds, blankForSeconds += seconds);
+    }
+  }
+
+  std::string node;
+  std::optional<double> lastLookSeconds;
+  double ledSeconds = 0;
+  double blankSeconds = 0;
+  double blankForSeconds = 0;
+  double longestBlankSeconds = 0;
+};
+
+TEST_F(WholeTutorial, TheCardAndTheHandAloneLeadToTheEnding) {
+  Start(1);
+  ObedientPlayer player(*game);
+  ExpectLedToTheEnd(Play(player, 180 * kMinute));
+}
+
+class InterruptedTutorial : public WholeTutorial, public testing::WithParamInterface<int> {
+ protected:
+  /// Quits every few minutes, whatever is going on, and has a new player take up the save.
+  void PlayInSittings(const std::function<std::unique_ptr<APlayer>(uint64_t seed)>& makePlayer) {
+    Rng rng(GetParam());
+    bool hasEnded = false;
+    for (int sitting = 0; sitting < 60 && !hasEnded; ++sitting) {
+      const uint64_t seed = 100 * GetParam() + sitting;
+      Start(seed);
+      hasEnded = Play(*makePlayer(seed), rng.Range(1.0f, 9.0f) * kMinute);
+    }
+    ExpectLedToTheEnd(hasEnded);
+  }
+};
+
+TEST_P(InterruptedTutorial, IsFinishedByASteadyPlayer) {
+  PlayInSittings([this](uint64_t) { return std::make_unique<SteadyPlayer>(*game); });
+}
+
+TEST_P(InterruptedTutorial, IsFinishedByAWaywardPlayer) {
+  PlayInSittings([this](uint64_t seed) { return std::make_unique<WaywardPlayer>(*game, seed); });
+}
+
+/// TARNWICK_SEEDS=40 tries that many.
+int SeedCount() {
+  const char* count = std::getenv("TARNWICK_SEEDS");
+  return count ? std::atoi(count) : 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, InterruptedTutorial, testing::Range(1, SeedCount() + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Corvane::Tarnwick
+
+#endif
