@@ -42,7 +42,7 @@ class WholeTutorial : public testing::Test {
     std::cout << fmt::format("Led for {:.0f} minutes, {:.1f}% of them without a card\n", ledSeconds / kMinute,
                              100 * blankSeconds / ledSeconds);
     EXPECT_TRUE(hasEnded) << "Stuck at " << node;
-    EXPECT_LT(blankSeconds, 0.08 * ledSeconds);
+    EXPECT_LT(blankSeconds, 0.03 * ledSeconds);
     EXPECT_LT(longestBlankSeconds, 20);
     EXPECT_THAT(game->Errors(), testing::IsEmpty());
   }
@@ -53,13 +53,6 @@ class WholeTutorial : public testing::Test {
  private:
   void Watch(const GameState& state) {
     if (!state.tutorialNode) return;
-    /*SHOTS*/
-    if (node != *state.tutorialNode) { auto st = state.storages; std::cout << fmt::format("@ {:.1f} {} W{} S{} F{} A{}", ledSeconds / 60, *state.tutorialNode, st["Wood"].quantity, st["Steel"].quantity, st["Food"].quantity, st["Water"].quantity) << std::endl; }
-    static std::string shot; static int n = 0;
-    if (std::getenv("SHOTS") && shot != *state.tutorialNode && FindInScenes<TutorialPopup>()->IsAtRest()) { shot = *state.tutorialNode;
-      if (game->HasButton("Task") && !shot.starts_with("craft") && !shot.starts_with("hatch")) { game->Press("Task"); game->Run(1.2); }
-      game->Shoot(fmt::format("{}/{:03}-{}.png", std::getenv("SHOTS"), n++, shot)); }
-    /*END*/
     node = *state.tutorialNode;
     const double seconds = Time::Now() - lastLookSeconds.value_or(Time::Now());
     lastLookSeconds = Time::Now();

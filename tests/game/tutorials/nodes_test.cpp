@@ -162,6 +162,20 @@ TEST_F(Nodes, TheTentIsPointedAtUntilItBeginsWhateverElseIsCrafted) {
   ExpectCleanFinish();
 }
 
+TEST(BoosterNode, StopsTheLoadUnderAnIdThatTheStarterDoesNotKnow) {
+  TempFolder assets, data;
+  assets.Write("Misnamed.json", R"({
+    "PawnBoostersStarter": {"reinforcementTrigger": "call", "speedUpTrigger": "hurry", "secondDelay": 1},
+    "children": [{"name": "call", "ReinforcementNode": {"text": "", "tooltipText": ""}},
+                 {"name": "rush", "SpeedUpNode": {"text": "", "tooltipText": ""}}]})");
+  DriverSetup setup{.dataFolder = data.Path()};
+  setup.assetFolders.push_back(assets.Path());
+  const LogCapture log;
+  const Driver game(setup);
+  EXPECT_THAT([] { Resources::Current().LoadTemplate("Misnamed"); },
+              testing::ThrowsMessage<std::exception>(testing::HasSubstr("is rush, but")));
+}
+
 TEST_F(Nodes, FreeBoostersNeedNoAdAndAreOfferedAgainOnceThereIsOne) {
   Play(
       R"({"name": "use-reinforcement", "ReinforcementNode": {"text": "Call", "tooltipText": "Here", "boosterEnableDelay": 8}},
