@@ -81,7 +81,8 @@ void ObedientPlayer::Gather(const GameState& state) {
   for (const std::string& name : wanted) {
     const Resource* resource = &Resources::Current().Load<Resource>("Settings/_TW/Resources/" + name);
     const auto source = std::ranges::find_if(things, [&](const ObjectTarget& thing) {
-      return IsPlainLoot(*thing.object) && thing.object->Get<ResourceContainer>().Count(resource, /*includeClaimed=*/true) > 0;
+      return IsPlainLoot(*thing.object) &&
+             thing.object->Get<ResourceContainer>().Count(resource, /*includeClaimed=*/true) > 0;
     });
     if (source != things.end() && Order(*source)) return;
   }

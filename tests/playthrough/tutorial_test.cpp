@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <iostream>
+
+#include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
 #include "game/tutorials/widgets/tutorial_popup.h"

@@ -10,8 +10,8 @@ class Base;
 class PawnBoostersStarter;
 class PawnsService;
 
-/// Introduces a booster with a free use. The scene's `PawnBoostersStarter` must know it by its id, or the booster
-/// would never be offered after a restart.
+/// Introduces a booster with a free use. The scene's `PawnBoostersStarter` must know it by its id, or the
+/// booster would never be offered after a restart.
 class ABoosterNode : public ADefaultTutorialNode {
  public:
   void Init(PawnsService& service) { pawnsService = &service; }

@@ -1,13 +1,13 @@
-#include "game/pawns/boosters/reinforcement.h"
-#include "game/pawns/boosters/speed_up.h"
-#include "game/saves/tutorial_save.h"
 #include <nlohmann/json.hpp>
 
 #include "framework/core/localization/l10n.h"
+#include "game/pawns/boosters/reinforcement.h"
+#include "game/pawns/boosters/speed_up.h"
+#include "game/saves/tutorial_save.h"
 #include "game/tutorials/comics/comics_service.h"
+#include "game/tutorials/nodes/booster_nodes.h"
 #include "game/tutorials/widgets/slider_provider.h"
 #include "game/tutorials/widgets/tutorial_popup.h"
-#include "game/tutorials/nodes/booster_nodes.h"
 #include "tests/drive/game_state.h"
 #include "tests/game/base/camp_test.h"
 
