@@ -117,9 +117,10 @@ void Driver::Press(std::string_view nameOrLabel) {
 }
 
 void Driver::TouchObject(std::string_view name) {
+  std::optional<ObjectTarget> target = FindObjectTarget(name);
   for (int drags = 0; drags < kMostDragsToAnObject; ++drags) {
-    const std::optional<ObjectTarget> target = FindObjectTarget(name);
-    if (!target) throw std::runtime_error(fmt::format("No object \"{}\" can be tapped", name));
+    if (!target || !Refresh(*target))
+      throw std::runtime_error(fmt::format("No object \"{}\" can be tapped", name));
 
     // While the view is on the move, the finger would come down beside the object.
     const Vec3 viewBefore = Camera::Main()->Owner().Position();

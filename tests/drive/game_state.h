@@ -9,6 +9,8 @@ namespace Corvane {
 /// How far a game has come. Resources and craftables go by the names that the player sees.
 struct GameState {
   struct Stock {
+    bool operator==(const Stock&) const = default;
+
     int quantity = 0;
     int capacity = 0;
   };

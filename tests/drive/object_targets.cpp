@@ -10,6 +10,7 @@
 #include "game/base/airdrops/airplane.h"
 #include "game/base/dinos/tamed_dinos.h"
 #include "game/world/interaction/clickable.h"
+#include "game/world/objects/building.h"
 #include "tests/drive/namesakes.h"
 
 namespace Corvane {
@@ -44,7 +45,21 @@ bool Reaches(Vec2 position, const Collider& collider) {
   return hit && &TappedThrough(*hit->collider) == &TappedThrough(collider);
 }
 
+bool IsShutIn(const Object& object) {
+  const auto* building = object.Parent()->FindInParents<Building>();
+  return building && !building->IsOpen();
+}
+
 }  // namespace
+
+bool Refresh(ObjectTarget& target) {
+  if (!target.object) return false;
+  const std::vector<Collider*> colliders = TapColliders(*target.object);
+  if (colliders.empty() || IsShutIn(*target.object)) return false;
+  target.center = colliders.front()->WorldBounds().center;
+  if (const auto* info = target.object->Find<IOutlinerInfo>()) target.outline = info->GetColor();
+  return true;
+}
 
 std::vector<ObjectTarget> ObjectTargets() {
   std::vector<ObjectTarget> targets;
@@ -55,12 +70,11 @@ std::vector<ObjectTarget> ObjectTargets() {
   });
   MakeNamesUnique(targets, [](const ObjectTarget& target) -> Object& { return *target.object; });
 
-  std::erase_if(targets, [](const ObjectTarget& target) { return TapColliders(*target.object).empty(); });
+  std::vector<ObjectTarget> tappable;
   for (ObjectTarget& target : targets) {
-    target.center = TapColliders(*target.object).front()->WorldBounds().center;
-    if (const auto* info = target.object->Find<IOutlinerInfo>()) target.outline = info->GetColor();
+    if (Refresh(target)) tappable.push_back(std::move(target));
   }
-  return targets;
+  return tappable;
 }
 
 std::optional<ObjectTarget> FindObjectTarget(std::string_view name) {

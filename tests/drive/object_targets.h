@@ -24,6 +24,8 @@ struct ObjectTarget {
 /// On screen or not, in hierarchy order. A name never changes as other objects are cleared.
 std::vector<ObjectTarget> ObjectTargets();
 std::optional<ObjectTarget> FindObjectTarget(std::string_view name);
+/// Brings its centre and outline up to date. False when a tap would reach it no more.
+bool Refresh(ObjectTarget& target);
 
 /// A place on the screen where a tap would reach `object`: under no interface, and behind nothing else.
 std::optional<Vec2> FindTapPosition(const Object& object);

@@ -21,6 +21,7 @@ class Obstacle : public AClickable<> {
   std::unique_ptr<Interaction> GetInteraction() override;
   OutlineColor GetColor() const override;
 
+  const Resource* Key() const { return resourceType; }
   bool IsOpen() const { return isOpen.Value(); }
   bool IsFree() const { return isFree; }
   bool IsFinishCloseAnimation() const { return isFinishCloseAnimation; }

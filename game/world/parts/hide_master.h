@@ -19,6 +19,10 @@ class HideMaster : public Component {
 
   void Init(CraftsService& craftsService, EnvironmentSave& save);
 
+  /// What it waits for; the mode says which of the two.
+  const std::vector<Ref<Pile>>& Piles() const { return piles; }
+  const CraftableLevel* Craftable() const { return craftable; }
+
   /// Latches, and so saves, the first true answer.
   bool IsUnlocked();
   bool IsHidden() { return !IsUnlocked(); }

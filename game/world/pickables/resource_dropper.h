@@ -22,6 +22,7 @@ class ResourceDropper : public Component {
 
   void Init(World& city, EnvironmentSave& save);
 
+  const std::vector<Entry>& Entries() const { return entries; }
   /// Whether it has dropped.
   bool IsOpen() const { return hasDropped.Value(); }
   /// A second call does nothing.

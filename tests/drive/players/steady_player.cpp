@@ -7,19 +7,23 @@
 namespace Corvane {
 namespace {
 
-constexpr int kUnitsInAPile = 13;
-constexpr int kUnitsAheadForEachPawn = 7;
+/// About, by the number of open zones.
+constexpr int kUnitsInAPile[] = {8, 12, 17, 18, 19, 20};
+constexpr int kUnitsAheadForEachPawn = 10;
 /// With no delivery for this long, the pawns are taken to be idle.
-constexpr double kLullSeconds = 20;
+constexpr double kLullSecondsForEachZone = 12;
+/// Those after it are no farther from the camp.
+constexpr int kFarthestZone = 3;
+/// How long a craft is saved for while nothing arrives.
+constexpr double kPatienceSeconds = 60;
 constexpr double kCameraSeconds = 1.2;
 /// How far from mid-screen the card's target may come to rest, as a share of the screen's shorter side.
-constexpr float kCardAimShare = 0.2f;
+constexpr float kCardAimShare = 0.25f;
 
 // Seconds between two looks.
 constexpr double kGrowingStocksLook = 4;
 constexpr double kWindowsLook = 15;
 constexpr double kCityLook = 2;
-constexpr double kCardLook = 8;
 constexpr double kExpeditionLook = 50;
 
 /// Best first; the rest follow in the window's order.
@@ -35,12 +39,15 @@ bool HoldsLoot(const ObjectTarget& thing) {
   return thing.type == "Pile" || thing.type == "Dumpster" || thing.type == "LockedShelf";
 }
 
+bool IsErrand(const ObjectTarget& thing) { return !HoldsLoot(thing) && thing.type != "ZoneObstacle"; }
+
 }  // namespace
 
 void SteadyPlayer::TakeTurn(const GameState& state) {
   WatchStocks(state);
   TakeFreeBooster(state);
-  if (IsDue("card")) FollowCard(state);
+  if (state.tutorialNode && std::exchange(lastNode, *state.tutorialNode) != *state.tutorialNode)
+    FollowCard(state);
   if (!state.craft && (IsDue("windows") || (haveStocksGrown && IsDue("stocks")))) Craft(state);
   if (IsDue("training") && IsFull(state, "Food")) Train(state);
   if (IsDue("city")) Scavenge(state);
@@ -64,7 +71,8 @@ void SteadyPlayer::WatchStocks(const GameState& state) {
     lastStirSeconds = Time::Now();
     haveStocksGrown = true;
   }
-  if (Time::Now() - lastStirSeconds > kLullSeconds) unitsOnTheWay = 0;
+  if (Time::Now() - lastStirSeconds > kLullSecondsForEachZone * std::min(state.zonesOpen, kFarthestZone))
+    unitsOnTheWay = std::max(unitsOnTheWay - state.pawns, 0);
 }
 
 void SteadyPlayer::Craft(const GameState& state) {
@@ -81,7 +89,7 @@ void SteadyPlayer::Craft(const GameState& state) {
 std::string SteadyPlayer::ChooseCraft(const Names& affordable, const GameState& state) const {
   const std::string node = state.tutorialNode.value_or("");
   const bool isWorthSaving =
-      !(IsFull(state, "Wood") && IsFull(state, "Steel")) && Time::Now() - lastStirSeconds < 3 * kLullSeconds;
+      !(IsFull(state, "Wood") && IsFull(state, "Steel")) && Time::Now() - lastStirSeconds < kPatienceSeconds;
   for (const ButtonTarget& row : Rows()) {
     if (node != craftingNode || !Mentions(node, row.name)) continue;
     if (row.enabled) return row.name;
@@ -102,12 +110,12 @@ void SteadyPlayer::Train(const GameState& state) {
 }
 
 // A tap on the card either opens a craft window or brings its target to the middle of the screen.
-void SteadyPlayer::FollowCard(const GameState& state) {
-  PutOff("card", kCardLook);
-  if (!state.tutorialNode || state.tutorialNode == craftingNode || !PressIfEnabled("Task")) return;
+bool SteadyPlayer::FollowCard(const GameState& state) {
+  if (!state.tutorialNode || state.tutorialNode == craftingNode || !PressIfEnabled("Task")) return false;
   if (!Rows().empty()) {
     craftingNode = *state.tutorialNode;
-    return CloseWindow();
+    CloseWindow();
+    return false;
   }
 
   driver.Run(kCameraSeconds);
@@ -115,27 +123,38 @@ void SteadyPlayer::FollowCard(const GameState& state) {
   const auto offCentre = [&](const ObjectTarget& thing) {
     return glm::distance(ScreenPosition(thing), screen / 2.0f);
   };
-  const std::vector<ObjectTarget> things = driver.Objects();
+  const std::vector<ObjectTarget> things = ReadyThings();
   const auto target = std::ranges::min_element(things, {}, offCentre);
-  if (target == things.end() || offCentre(*target) > kCardAimShare * std::min(screen.x, screen.y)) return;
-  if (target->outline == Tarnwick::OutlineColor::White && IsDue(target->name)) OrderLoot(*target);
+  const float aim = kCardAimShare * std::min(screen.x, screen.y);
+  return target != things.end() && offCentre(*target) < aim && OrderLoot(*target, state);
 }
 
-// Finds, buildings, flocks and gates are seen to at once; loot is taken zone by zone, as hands come free.
+// Finds, buildings and flocks are seen to at once, loot as hands come free, and a gate when nothing else is
+// left.
 void SteadyPlayer::Scavenge(const GameState& state) {
+  const bool isInNeed = AreHandsFree(state);
+  if (!isInNeed && !IsDue("errands")) return;
+  PutOff("errands", kWindowsLook);
   PutOff("city", kCityLook);
+  if (isInNeed && FollowCard(state)) return;
+
   const std::vector<ObjectTarget> things = ReadyThings();
-  if (const auto errand = std::ranges::find_if_not(things, HoldsLoot); errand != things.end()) {
+  if (const auto errand = std::ranges::find_if(things, IsErrand); errand != things.end()) {
     Order(*errand);
-  } else if (!things.empty() && AreHandsFree(state)) {
-    OrderLoot(things.front());
+  } else if (things.empty()) {
+    PutOff("city", kWindowsLook);
+  } else if (isInNeed) {
+    const auto loot = std::ranges::find_if(things, HoldsLoot);
+    OrderLoot(loot != things.end() ? *loot : things.front(), state);
   }
 }
 
-void SteadyPlayer::OrderLoot(const ObjectTarget& thing) {
-  if (!Order(thing) || !HoldsLoot(thing)) return;
-  unitsOnTheWay += kUnitsInAPile;
+bool SteadyPlayer::OrderLoot(const ObjectTarget& thing, const GameState& state) {
+  if (!Order(thing)) return false;
+  if (HoldsLoot(thing))
+    unitsOnTheWay += kUnitsInAPile[std::min<size_t>(state.zonesOpen, std::size(kUnitsInAPile)) - 1];
   lastStirSeconds = Time::Now();
+  return true;
 }
 
 bool SteadyPlayer::AreHandsFree(const GameState& state) const {

@@ -17,9 +17,10 @@ class SteadyPlayer : public APlayer {
   void Craft(const GameState& state);
   std::string ChooseCraft(const Names& affordable, const GameState& state) const;
   void Train(const GameState& state);
-  void FollowCard(const GameState& state);
+  /// True when that led to an order.
+  bool FollowCard(const GameState& state);
   void Scavenge(const GameState& state);
-  void OrderLoot(const ObjectTarget& thing);
+  bool OrderLoot(const ObjectTarget& thing, const GameState& state);
   bool AreHandsFree(const GameState& state) const;
 
   std::map<std::string, GameState::Stock> stocks;
@@ -28,6 +29,7 @@ class SteadyPlayer : public APlayer {
   /// When something last arrived, or was ordered or crafted.
   double lastStirSeconds = 0;
   bool haveStocksGrown = false;
+  std::string lastNode;
   /// The tutorial's node whose card leads to a craft window.
   std::string craftingNode;
   size_t trainings = 0;

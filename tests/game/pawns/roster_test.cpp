@@ -8,6 +8,7 @@
 #include "game/pawns/body/inventory.h"
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
+#include "game/pawns/pawn_brain.h"
 #include "game/pawns/stats/pawn_stats_service.h"
 #include "game/saves/tutorial_save.h"
 #include "tests/game/pawns/pawns_game.h"
@@ -42,6 +43,7 @@ TEST_F(PawnRoster, BedsAndPurchasesOutlastARestartButTheReinforcementDoesNot) {
 
 TEST_F(PawnRoster, ALoadIsOfOneResourceAndPassesToANewSkinWithTheTool) {
   Pawn& pawn = FirstPawn();
+  pawn.Brain().SetEnabled(false);
   Inventory& inventory = pawn.GetInventory();
   inventory.LoadItem(Named("Wood"), inventory.MaxWeight());
   EXPECT_TRUE(inventory.IsFull());

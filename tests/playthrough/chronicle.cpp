@@ -1,0 +1,127 @@
+#include "tests/playthrough/chronicle.h"
+
+#include <fmt/format.h>
+
+#include "engine/inject/container.h"
+#include "engine/scene/scenes.h"
+#include "game/base/base.h"
+#include "game/base/crafting/crafts_service.h"
+#include "game/base/expedition/expedition.h"
+#include "game/foundation/settings/resources_collection.h"
+#include "game/pawns/pawn.h"
+#include "game/pawns/pawn_brain.h"
+#include "game/pawns/pawns_service.h"
+#include "game/pawns/stats/pawn_stats_service.h"
+#include "game/world/objects/building.h"
+#include "game/world/world.h"
+
+namespace Corvane::Tarnwick {
+namespace {
+
+/// A pawn that stays within this of one spot has not moved.
+constexpr float kSpotMetres = 1;
+/// For one that is trying to walk.
+constexpr int kMostSecondsBlocked = 15;
+/// For a busy one: longer than any job or expedition.
+constexpr int kMostSecondsRooted = 180;
+
+std::string Clock(double seconds) {
+  const int whole = static_cast<int>(seconds);
+  return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+}  // namespace
+
+void Chronicle::Spell::Note(bool holds) {
+  if (!holds) lastBreak = Time::Now();
+  if (Time::Now() - lastBreak <= seconds) return;
+  seconds = Time::Now() - lastBreak;
+  endedAt = Time::Now();
+}
+
+Chronicle& Chronicle::Begin() {
+  Chronicle& chronicle = FindInScenes<Base>()->Owner().CreateChild("Chronicle").Add<Chronicle>();
+  chronicle.last = ReadGameState().value();
+  chronicle.things = chronicle.Get<World>().Owner().FindAllInChildren<AWorldObject>();
+  return chronicle;
+}
+
+template <class T>
+T& Chronicle::Get() const {
+  return Owner().NearestContainer()->Resolve<T>();
+}
+
+void Chronicle::Update() {
+  if (Time::Now() < nextLookSeconds) return;
+  nextLookSeconds = Time::Now() + 1;
+  nothingToDo.Note(!IsThereSomethingToDo());
+  mostLooseItems = std::max(mostLooseItems, CountLooseItems());
+  WatchProgress();
+  WatchPawns();
+}
+
+void Chronicle::WatchProgress() {
+  GameState now = ReadGameState().value();
+  std::string news = now.zonesOpen > last.zonesOpen ? fmt::format("ZONE {}", now.zonesOpen) : "";
+  for (const auto& [name, level] : now.crafted) {
+    if (level == last.crafted[name]) continue;
+    news += fmt::format("{} {}", name, level);
+    if (firstCraftSeconds == 0) firstCraftSeconds = Time::Now();
+  }
+  noMilestone.Note(news.empty());
+  if (!news.empty()) {
+    timeline += fmt::format("{:>7}  {:<20} wood {:3}  steel {:3}  loose {:3}  {}\n", Clock(Time::Now()), news,
+                            now.storages["Wood"].quantity, now.storages["Steel"].quantity, CountLooseItems(),
+                            now.tutorialNode.value_or(""));
+  }
+  last = std::move(now);
+}
+
+void Chronicle::WatchPawns() {
+  for (const Ref<Pawn>& pawn : Get<PawnsService>().AllPawns()) {
+    auto trail = std::ranges::find(trails, pawn, &Trail::pawn);
+    if (trail == trails.end()) trail = trails.insert(trail, {pawn, pawn->Position()});
+
+    const bool isIdle = pawn->Brain().CurrentState() == PawnBrain::State::Idling;
+    ++pawnSeconds;
+    idlePawnSeconds += isIdle;
+    if (glm::distance(trail->position, pawn->Position()) > kSpotMetres) *trail = {pawn, pawn->Position()};
+    trail->secondsBlocked = pawn->IsMoving() ? trail->secondsBlocked + 1 : 0;
+    trail->secondsRooted = isIdle ? 0 : trail->secondsRooted + 1;
+    if (trail->secondsBlocked == kMostSecondsBlocked || trail->secondsRooted == kMostSecondsRooted) {
+      stuckPawns.push_back(fmt::format("{} at ({:.1f}, {:.1f}), {}", Clock(Time::Now()), trail->position.x,
+                                       trail->position.z, pawn->IsMoving() ? "walking" : "standing"));
+    }
+  }
+}
+
+bool Chronicle::IsThereSomethingToDo() const {
+  const CraftsService& crafts = Get<CraftsService>();
+  if (!crafts.HasCraftProcess() &&
+      crafts.GetCountAvailableCrafts() + crafts.GetCountAvailableDinoCrafts() > 0)
+    return true;
+  if (Get<PawnStatsService>().GetCountAvailable() > 0) return true;
+  if (Get<Base>().GetExpedition().State() == Expedition::EState::WaitClaim) return true;
+  return std::ranges::any_of(things, [](const AWorldObject* thing) {
+    const auto* building = thing->Owner().Parent()->FindInParents<Building>();
+    return thing->GetColor() == OutlineColor::White && (!building || building->IsOpen());
+  });
+}
+
+size_t Chronicle::CountLooseItems() const {
+  size_t count = 0;
+  for (const Resource* resource : Get<ResourcesCollection>().CommonResources())
+    count += Get<World>().GetPickables().OfResource(resource).size();
+  return count;
+}
+
+std::string Chronicle::Report() const {
+  return timeline + fmt::format(
+                        "Played {}. First craft {}. Nothing to do: {} until {}. No milestone: {} until {}. "
+                        "Most loose items {}. Pawns idle {}%.\n",
+                        Clock(Time::Now()), Clock(firstCraftSeconds), Clock(nothingToDo.seconds),
+                        Clock(nothingToDo.endedAt), Clock(noMilestone.seconds), Clock(noMilestone.endedAt),
+                        mostLooseItems, 100 * idlePawnSeconds / std::max(pawnSeconds, 1));
+}
+
+}  // namespace Corvane::Tarnwick

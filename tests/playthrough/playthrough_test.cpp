@@ -1,0 +1,130 @@
+#include <iostream>
+
+#include <gmock/gmock.h>
+
+#include "engine/inject/container.h"
+#include "engine/scene/scenes.h"
+#include "game/base/base.h"
+#include "game/foundation/settings/pawns_stats_settings.h"
+#include "game/pawns/stats/pawn_stats_service.h"
+#include "game/world/objects/world_object.h"
+#include "tests/drive/driver.h"
+#include "tests/drive/players/steady_player.h"
+#include "tests/drive/players/wayward_player.h"
+#include "tests/playthrough/chronicle.h"
+#include "tests/support/temp_folder.h"
+
+namespace Corvane::Tarnwick {
+namespace {
+
+using namespace testing;
+
+constexpr double kMinute = 60;
+
+bool HasEnded(const GameState& state) { return state.ended; }
+
+int RunningLevel() {
+  Container& services = *FindInScenes<Base>()->Owner().NearestContainer();
+  return services.Resolve<PawnStatsService>().LevelIndex(services.Resolve<PawnsStatsSettings>().moveStat);
+}
+
+/// In the city and not yet opened, whether or not a pawn is on the way.
+std::vector<std::string> ThingsLeft() {
+  std::vector<std::string> names;
+  for (const AWorldObject* thing : FindAllInScenes<AWorldObject>()) {
+    const OutlineColor outline = thing->GetColor();
+    if (outline != OutlineColor::None && outline != OutlineColor::Yellow)
+      names.push_back(thing->Owner().name);
+  }
+  return names;
+}
+
+/// The shipped game, played by taps alone.
+class Playthrough : public Test {
+ protected:
+  /// Quits, if the game runs, and starts it on the same data.
+  void Start(uint64_t seed, Vec2Int size = {540, 960}) {
+    game.emplace(DriverSetup{.dataFolder = data.Path(), .seed = seed, .size = size});
+    ASSERT_TRUE(game->Player().PlayUntil([](const GameState&) { return true; }, kMinute));
+    chronicle = &Chronicle::Begin();
+  }
+
+  void ExpectNoTrouble(const APlayer& player) {
+    std::cout << chronicle->Report();
+    for (const std::string& mishap : player.Mishaps()) std::cout << "Mishap: " << mishap << '\n';
+    EXPECT_THAT(game->Errors(), IsEmpty());
+    EXPECT_THAT(chronicle->stuckPawns, IsEmpty());
+  }
+
+  TempFolder data;
+  std::optional<Driver> game;
+  const Chronicle* chronicle = nullptr;
+};
+
+TEST_F(Playthrough, TheFirstTwoZonesArePlayedThroughAndFoundAgainAfterQuitting) {
+  Start(1);
+  const auto isThrough = [](const GameState& state) { return state.zonesOpen == 3 && RunningLevel() > 0; };
+  ASSERT_TRUE(game->Player().PlayUntil(isThrough, 30 * kMinute));
+  ExpectNoTrouble(game->Player());
+
+  const GameState before = ReadGameState().value();
+  const std::vector<std::string> leftBefore = ThingsLeft();
+  const int levelBefore = RunningLevel();
+  EXPECT_GT(before.pawns, 1);
+  EXPECT_THAT(before.crafted,
+              AllOf(Contains(Key("Tent")), Contains(Key("Chainsaw")), Contains(Key("Grinder"))));
+  EXPECT_THAT(leftBefore,
+              Each(Not(AnyOf("Dead Wood 1", "Grocery", "Grocery Shelf", "Car Key", "Timber Truck"))));
+
+  Start(2, {1280, 720});
+  const GameState after = ReadGameState().value();
+  EXPECT_EQ(after.storages, before.storages);
+  EXPECT_EQ(after.crafted, before.crafted);
+  EXPECT_EQ(after.craft, before.craft);
+  EXPECT_EQ(after.pawns, before.pawns);
+  EXPECT_EQ(after.zonesOpen, before.zonesOpen);
+  EXPECT_EQ(ThingsLeft(), leftBefore);
+  EXPECT_EQ(RunningLevel(), levelBefore);
+
+  EXPECT_TRUE(game->Player().PlayUntil(
+      [&](const GameState& state) { return state.crafted != before.crafted; }, 10 * kMinute))
+      << "The game goes on, in a wide window too";
+  ExpectNoTrouble(game->Player());
+}
+
+// The sanitizers would take the best part of an hour over these.
+#ifndef TARNWICK_DEBUG_TOOLS
+
+TEST_F(Playthrough, ASteadyPlayerReachesTheEndingInAnEveningAndIsNeverLeftWaiting) {
+  Start(1);
+  EXPECT_TRUE(game->Player().PlayUntil(HasEnded, 130 * kMinute));
+  ExpectNoTrouble(game->Player());
+
+  EXPECT_THAT(Time::Now() / kMinute, AllOf(Ge(60), Le(120)));
+  EXPECT_LT(chronicle->firstCraftSeconds, 2 * kMinute);
+  EXPECT_LT(chronicle->nothingToDo.seconds, 2 * kMinute);
+  EXPECT_LT(chronicle->noMilestone.seconds, 7 * kMinute);
+  EXPECT_LT(chronicle->mostLooseItems, 200);
+}
+
+class WaywardPlaythrough : public Playthrough, public WithParamInterface<int> {};
+
+TEST_P(WaywardPlaythrough, ReachesTheEnding) {
+  Start(GetParam());
+  WaywardPlayer player(*game, GetParam());
+  EXPECT_TRUE(player.PlayUntil(HasEnded, 240 * kMinute));
+  ExpectNoTrouble(player);
+}
+
+/// TARNWICK_SEEDS=40 tries that many.
+int SeedCount() {
+  const char* count = std::getenv("TARNWICK_SEEDS");
+  return count ? std::atoi(count) : 2;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WaywardPlaythrough, Range(1, SeedCount() + 1), PrintToStringParamName());
+
+#endif
+
+}  // namespace
+}  // namespace Corvane::Tarnwick
