@@ -215,10 +215,12 @@ class ColdNode : public ATutorialNode {
  public:
   using ATutorialNode::SetState;
 
-  const std::string& ID() const override { return Owner().name; }
+  const std::string& ID() const override { return id; }
   bool IsAlreadyFinished() const override { return false; }
   ITutorialNode* TryGetNextNode() const override { return nullptr; }
   void OnLaunch() override {}
+
+  std::string id = "cold";
 
   FIELDS(ColdNode, (ATutorialNode), (), ());
 };
