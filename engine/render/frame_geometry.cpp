@@ -64,7 +64,7 @@ void FrameGeometry::PlacePoints(const MeshDraw& draw, const DrawList& list) {
     Vec3 position = Apply(draw.bones.empty() ? draw.toWorld : draw.bones[point.bone], point.position);
     if (point.sway > 0) position += Wind(position, list.Seconds()) * point.sway;
     if (point.ripple > 0) position.y += Wave(position, list.Seconds()) * point.ripple;
-    const Vec2 clip = Apply(list.ToClip(), position);
+    const Vec3 clip = Apply(list.ToClip(), position);
     const uint8_t outside = EdgesPassed(clip);
     const uint8_t shadowOutside = outside ? outside & EdgesPassed(Apply(list.ShadowToClip(), position)) : 0;
     points.push_back({position, clip, outside, shadowOutside});

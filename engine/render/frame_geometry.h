@@ -22,7 +22,7 @@ using WorldTriangle = std::array<WorldVertex, 3>;
 class FrameGeometry {
  public:
   struct Silhouette {
-    std::array<Vec2, 3> corners;  ///< In clip space.
+    std::array<Vec3, 3> corners;  ///< In clip space.
     int outline;
   };
 
@@ -41,7 +41,7 @@ class FrameGeometry {
  private:
   struct PlacedPoint {
     Vec3 position;
-    Vec2 clip;
+    Vec3 clip;
     uint8_t outside;        ///< A bit for each edge of the picture that it lies beyond.
     uint8_t shadowOutside;  ///< The bits that it shares with its shadow.
   };

@@ -8,7 +8,7 @@ namespace Corvane {
 class DrawList;
 
 /// While it is enabled, draws one even line around all the models on and under its object, but for those
-/// under an `Outline` of their own. The line shows through whatever stands in front.
+/// under an `Outline` of their own. Whatever stands in front of them hides that stretch of it.
 class Outline : public Component {
  public:
   /// Its entry in `list`, made on first use; -1 while there is nothing to draw.

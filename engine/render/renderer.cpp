@@ -86,7 +86,7 @@ void Renderer::Passes::DrawWorld(const DrawList& list, const Targets& targets, R
   targets.multisampled.Bind();
   world.Draw(list, geometry, shadows, stats);
   targets.multisampled.CopyTo(targets.picture);
-  outlines.Draw(list, geometry, targets.picture, targets.size, stats);
+  outlines.Draw(list, geometry, targets.multisampled, targets.picture, targets.size, stats);
 }
 
 Bitmap Renderer::Targets::Read() const {

@@ -101,10 +101,10 @@ void Framebuffer::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-void Framebuffer::CopyTo(GLuint target) const {
+void Framebuffer::CopyTo(GLuint target, GLbitfield buffers) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, id);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
 void Framebuffer::CheckComplete() const {

@@ -70,11 +70,12 @@ class Framebuffer {
 
   /// For drawing and reading, with the viewport over all of it.
   void Bind() const;
-  void CopyTo(const Framebuffer& target) const { CopyTo(target.id); }
-  void CopyToWindow() const { CopyTo(0); }
+  void CopyTo(const Framebuffer& target) const { CopyTo(target.id, GL_COLOR_BUFFER_BIT); }
+  void CopyDepthTo(const Framebuffer& target) const { CopyTo(target.id, GL_DEPTH_BUFFER_BIT); }
+  void CopyToWindow() const { CopyTo(0, GL_COLOR_BUFFER_BIT); }
 
  private:
-  void CopyTo(GLuint target) const;
+  void CopyTo(GLuint target, GLbitfield buffers) const;
   void CheckComplete() const;
 
   GLuint id = 0;

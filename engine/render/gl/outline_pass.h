@@ -12,16 +12,18 @@ class FrameGeometry;
 
 /// Draws the silhouettes of outlined things into a mask, then a line of even width around each. The mask has
 /// four channels and neighbours get different ones, so that each keeps its own whole line where they overlap.
+/// A channel is full where its thing is seen and half full where it is hidden, and only the seen gets a line.
 class OutlinePass {
  public:
   OutlinePass();
 
-  void Draw(const DrawList& list, const FrameGeometry& geometry, const Gl::Framebuffer& picture, Vec2Int size,
-            RenderStats& stats);
+  /// `world` has the depth of what `picture` shows.
+  void Draw(const DrawList& list, const FrameGeometry& geometry, const Gl::Framebuffer& world,
+            const Gl::Framebuffer& picture, Vec2Int size, RenderStats& stats);
 
  private:
   struct Vertex {
-    Vec2 clip;
+    Vec3 clip;
     PackedColor channel;
     PackedColor color;
   };
@@ -33,14 +35,16 @@ class OutlinePass {
   };
 
   struct Mask {
-    explicit Mask(Vec2Int size) : texture(size, GL_RGBA8), target(texture, GL_COLOR_ATTACHMENT0) {}
+    explicit Mask(Vec2Int size);
 
     Gl::Texture texture;
     Gl::Framebuffer target;
+    Gl::Texture worldDepth;
+    Gl::Framebuffer worldDepthTarget;
   };
 
   void FindAreas(const DrawList& list, const FrameGeometry& geometry, Vec2 margin);
-  void DrawMask(const FrameGeometry& geometry, RenderStats& stats);
+  void DrawMask(const DrawList& list, const FrameGeometry& geometry, RenderStats& stats);
   void DrawLines(const DrawList& list, Vec2 reach, RenderStats& stats);
 
   Gl::Program maskProgram;
