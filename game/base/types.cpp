@@ -33,6 +33,7 @@
 #include "game/foundation/settings/chicken_farm_settings.h"
 #include "game/foundation/settings/craftable_dinos.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
+#include "game/foundation/tools/flourish.h"
 #include "game/foundation/tools/sample_path.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/pawns/tasks/tasks_service.h"

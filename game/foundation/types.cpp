@@ -2,6 +2,7 @@
 
 #include "engine/assets/type_registry.h"
 #include "engine/camera/rig_noise.h"
+#include "engine/particles/particle_effect.h"
 #include "framework/core/input/input_provider.h"
 #include "game/foundation/animation/animator_callbacks.h"
 #include "game/foundation/animation/random_state_speed.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/levels/level_configs.h"
 #include "game/foundation/levels/level_debug.h"
 #include "game/foundation/levels/level_instance_parent.h"
+#include "game/foundation/tools/flourish.h"
 #include "game/foundation/tools/routine_service.h"
 #include "game/foundation/tools/sample_path.h"
 
@@ -21,6 +23,7 @@ void RegisterFoundationTypes(TypeRegistry& types) {
   types.Add<GameSceneInstaller>();
   types.Add<ContainersInstaller>();
   types.Add<ZoneInstaller>();
+  types.Add<Flourish>();
   types.Add<RoutineService>();
   types.Add<SamplePath>();
 

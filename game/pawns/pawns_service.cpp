@@ -6,6 +6,7 @@
 #include "game/base/base.h"
 #include "game/base/parts/beds.h"
 #include "game/base/parts/idle_spots.h"
+#include "game/foundation/tools/flourish.h"
 #include "game/pawns/boosters/reinforcement.h"
 #include "game/pawns/boosters/speed_up.h"
 #include "game/pawns/pawn.h"
@@ -72,13 +73,13 @@ const Settings::PawnSkin* PawnsService::ChooseDefaultSkin() const {
 Pawn& PawnsService::SpawnDefaultPawn() {
   Load();
   defaultSkins.push_back(ChooseDefaultSkin());
-  return Spawn(defaultSkins.back(), defaultPawns, SpawnPoint());
+  return Welcome(defaultSkins.back(), defaultPawns);
 }
 
 Pawn& PawnsService::SpawnPaidPawn(const Settings::PawnSkin* skin) {
   Load();
   paidSkins.push_back(skin);
-  return Spawn(skin, paidPawns, SpawnPoint());
+  return Welcome(skin, paidPawns);
 }
 
 void PawnsService::RecoverPaidPawns(const Skins& skins) {
@@ -90,14 +91,21 @@ void PawnsService::SpawnDebugPaidPawn() {
 }
 
 Pawn& PawnsService::SpawnReinforcementsPawn(const Settings::PawnSkin* skin) {
-  Pawn& pawn = Spawn(skin, reinforcementsPawns, SpawnPoint());
+  Pawn& pawn = Welcome(skin, reinforcementsPawns);
   pawn.AddProhibitions(PawnProhibitions::ExpeditionBan);
   return pawn;
 }
 
 void PawnsService::RemoveReinforcementPawn(Pawn& pawn) {
+  spawnFlourish->Play();
   std::erase(reinforcementsPawns, Ref<Pawn>(pawn));
   std::erase(allPawns, Ref<Pawn>(pawn));
+}
+
+Pawn& PawnsService::Welcome(const Settings::PawnSkin* skin, PawnList& pawns) {
+  Pawn& pawn = Spawn(skin, pawns, SpawnPoint());
+  spawnFlourish->Present(pawn.Owner());
+  return pawn;
 }
 
 Pawn& PawnsService::Spawn(const Settings::PawnSkin* skin, PawnList& pawns, Vec3 position, Quat rotation) {

@@ -8,6 +8,7 @@
 namespace Corvane::Tarnwick {
 
 class Base;
+class Flourish;
 class Pawn;
 class PawnFactory;
 class PawnsSave;
@@ -56,9 +57,12 @@ class PawnsService : public Component, public ISavable {
   void Restore(const Skins& skins, PawnList& pawns);
   void FillBeds();
   const Settings::PawnSkin* ChooseDefaultSkin() const;
+  /// A newcomer, at the spawn point.
+  Pawn& Welcome(const Settings::PawnSkin* skin, PawnList& pawns);
   Pawn& Spawn(const Settings::PawnSkin* skin, PawnList& pawns, Vec3 position, Quat rotation = kNoRotation);
 
   Ref<Object> pawnsParent;
+  Ref<Flourish> spawnFlourish;
   const Settings::PawnSkin* debugPaidSkin = nullptr;
 
   Base* base = nullptr;
@@ -75,7 +79,7 @@ class PawnsService : public Component, public ISavable {
   PawnList reinforcementsPawns;
   PawnList allPawns;
 
-  FIELDS(PawnsService, (Component), (pawnsParent), (debugPaidSkin));
+  FIELDS(PawnsService, (Component), (pawnsParent, spawnFlourish), (debugPaidSkin));
 };
 
 }  // namespace Corvane::Tarnwick

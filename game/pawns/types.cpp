@@ -13,6 +13,7 @@
 #include "game/foundation/settings/craftable_instruments.h"
 #include "game/foundation/settings/pawn_skins.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
+#include "game/foundation/tools/flourish.h"
 #include "game/pawns/body/equipment.h"
 #include "game/pawns/body/inventory.h"
 #include "game/pawns/body/pawn_animations.h"

@@ -5,7 +5,7 @@
 namespace Corvane {
 namespace {
 
-constexpr float kWidthOfShortSide = 2.6f / 540;
+constexpr float kWidthOfShortSide = 3.2f / 540;
 constexpr float kClearanceMetres = 0.45f;  // Grass and litter that touch a thing do not break its line.
 
 constexpr std::string_view kVertexShader = R"(
@@ -76,8 +76,8 @@ OutlinePass::OutlinePass()
                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, channel)},
                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {}
 
-void OutlinePass::Draw(const DrawList& list, const FrameGeometry& geometry, const Gl::Framebuffer& world, const Gl::Framebuffer& picture,
-                       Vec2Int size, RenderStats& stats) {
+void OutlinePass::Draw(const DrawList& list, const FrameGeometry& geometry, const Gl::Framebuffer& world,
+                       const Gl::Framebuffer& picture, Vec2Int size, RenderStats& stats) {
   if (geometry.Silhouettes().empty()) return;
   if (!mask || mask->texture.Size() != size) mask.emplace(size);
   const float widthPixels = std::max(kWidthOfShortSide * std::min(size.x, size.y), 2.f);

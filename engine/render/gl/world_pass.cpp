@@ -62,7 +62,7 @@ void main() {
   float sunlit = (Sunlit(vec2(0, 0.9)) + Sunlit(vec2(0.8, -0.45)) + Sunlit(vec2(-0.8, -0.45))) / 3.0;
   // Lighter patches are warmer too, as dry grass and worn stone are.
   float patches = (texture(grain, grainPoint.xy).r - 0.5) * grainPoint.z;
-  result = vec4((inShade.rgb + fromSun * sunlit) * (1.0 + patches * vec3(0.62, 0.5, 0.36)), 1);
+  result = vec4((inShade.rgb + fromSun * sunlit) * (1.0 + patches * vec3(0.44, 0.36, 0.26)), 1);
 }
 )";
 

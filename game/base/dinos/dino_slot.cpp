@@ -2,6 +2,7 @@
 
 #include "game/base/dinos/tamed_dino.h"
 #include "game/foundation/settings/craftable_dinos.h"
+#include "game/foundation/tools/flourish.h"
 
 namespace Corvane::Tarnwick {
 
@@ -15,6 +16,11 @@ void DinoSlot::Load(const TamedDinoFactory& factory) {
 }
 
 void DinoSlot::Show() { tamedDino->Owner().SetActive(true); }
+
+void DinoSlot::Hatch() {
+  Show();
+  stableRoot->Get<Flourish>().Present(tamedDino->Owner());
+}
 
 void DinoSlot::Hide() { tamedDino->Owner().SetActive(false); }
 

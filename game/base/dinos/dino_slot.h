@@ -23,6 +23,8 @@ class DinoSlot : public EquipmentSlot {
 
   void Load(const TamedDinoFactory& factory);
   void Show();
+  /// Shows it with the `Flourish` of its bay.
+  void Hatch();
   void Hide();
 
   void Take() { MarkTaken(); }

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "game/base/crafting/crafts_service.h"
 #include "game/foundation/settings/craftable_dinos.h"
+#include "game/foundation/tools/flourish.h"
 #include "game/saves/storages_save.h"
 
 namespace Corvane::Tarnwick {
@@ -38,7 +39,11 @@ void DinoStall::Start() {
 }
 
 void DinoStall::ShowHatchedDino(const CraftableLevel* level) {
-  if (DinoSlot* slot = GetDinoSlot(level->Craftable())) slot->Show();
+  DinoSlot* slot = GetDinoSlot(level->Craftable());
+  if (!slot) return;
+  hatchFlourish->Play();
+  // One that has only grown a level is on show already, and may be out with a rider.
+  if (level->LevelIndex() == 0) slot->Hatch();
 }
 
 DinoSlot* DinoStall::GetDinoSlot(const ACraftable* craftableDino) {

@@ -41,6 +41,7 @@ class DinoStall : public AGenericBasePart<CraftableDinoStall>, public ISavable {
   Ref<Object> eggModel;
   std::vector<DinoSlot> dinoSlots;
   Ref<Object> incubator;
+  Ref<Flourish> hatchFlourish;
   /// In degrees.
   Vec3 eggShake{0};
   float eggShakeDuration = 0;
@@ -55,7 +56,9 @@ class DinoStall : public AGenericBasePart<CraftableDinoStall>, public ISavable {
   Quat eggOriginRotation = kNoRotation;
 
   FIELDS(DinoStall, (AGenericBasePart),
-         (eggModel, dinoSlots, incubator, eggShake, eggShakeDuration, eggShakeVibrato, eggShakeInterval), ());
+         (eggModel, dinoSlots, incubator, hatchFlourish, eggShake, eggShakeDuration, eggShakeVibrato,
+          eggShakeInterval),
+         ());
 };
 
 }  // namespace Corvane::Tarnwick

@@ -2,6 +2,7 @@
 
 #include "game/base/crafting/crafts_service.h"
 #include "game/base/parts/upgradable_model.h"
+#include "game/foundation/tools/flourish.h"
 
 namespace Corvane::Tarnwick {
 
@@ -23,6 +24,7 @@ void ABasePart::OnEnable() {
 void ABasePart::OnCraftComplete(const CraftableLevel* level) {
   if (level->Craftable() != Craftable()) return;
   ShowCraftedLevel();
+  flourish->Present(*upgradableModel->CurrentModel());
   OnUpgrade();
   InvokeLevelCrafted();
 }

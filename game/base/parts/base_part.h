@@ -6,6 +6,7 @@
 namespace Corvane::Tarnwick {
 
 class CraftsService;
+class Flourish;
 class UpgradableModel;
 
 /// The place where a craftable of its own is built.
@@ -39,6 +40,7 @@ class ABasePart : public Component, public ICraftPlace {
   const CraftableLevel* CraftedLevel() const;
 
   Ref<UpgradableModel> upgradableModel;
+  Ref<Flourish> flourish;
   CraftsService* craftsService = nullptr;
 
  private:
@@ -47,7 +49,7 @@ class ABasePart : public Component, public ICraftPlace {
 
   Ref<Object> craftInteractivePoint;
 
-  FIELDS(ABasePart, (Component), (upgradableModel, craftInteractivePoint), ());
+  FIELDS(ABasePart, (Component), (upgradableModel, craftInteractivePoint, flourish), ());
 };
 
 /// An `ABasePart` that knows the types of its craftable and of that one's levels.

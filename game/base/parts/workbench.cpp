@@ -1,6 +1,7 @@
 #include "game/base/parts/workbench.h"
 
 #include "game/base/crafting/crafts_service.h"
+#include "game/foundation/tools/flourish.h"
 
 namespace Corvane::Tarnwick {
 
@@ -46,9 +47,11 @@ void Workbench::Start() {
 }
 
 void Workbench::ShowCraftedInstrument(const CraftableLevel* level) {
+  Environment::InstrumentSlot* slot = GetInstrumentSlot(level->Craftable());
+  if (!slot) return;
+  flourish->Play();
   // A later level changes nothing to look at, and the tool may be out with a pawn.
-  if (level->LevelIndex() > 0) return;
-  if (Environment::InstrumentSlot* slot = GetInstrumentSlot(level->Craftable())) slot->Show();
+  if (level->LevelIndex() == 0) slot->Show();
 }
 
 }  // namespace Corvane::Tarnwick

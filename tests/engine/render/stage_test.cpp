@@ -114,6 +114,17 @@ TEST_F(RendererTest, DrawsModelsTheirShadowsAndTheirOutlines) {
   EXPECT_EQ(Pixel(frame, 76, 50), Pixel(frame, 60, 50));
 }
 
+TEST_F(RendererTest, WhatStandsInFrontHidesAnOutlineAndGetsNoneOfIt) {
+  LoadScene(R"({"children": [
+    {"name": "Block", "Outline": {"color": "#0000ff"}, "ModelRenderer": {"model": "Block"}},
+    {"name": "Roof", "position": [2, 5, 0], "scale": [1, 1, 2], "ModelRenderer": {"model": "Block"}}]})");
+  renderer.DrawWorld(Collect(), kSize);
+  const Bitmap frame = renderer.ReadPixels();
+
+  EXPECT_EQ(Pixel(frame, 78, 100).b, 255);
+  for (int x = 81; x < 139; ++x) EXPECT_EQ(Pixel(frame, x, 100).b, 0) << x;
+}
+
 TEST_F(RendererTest, TheCanvasIsClippedAndFollowsItsAtlasWhileAnIconIsDrawnAside) {
   const glm::u8vec4 white(255);
   CanvasDrawList canvas{

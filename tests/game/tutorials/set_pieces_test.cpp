@@ -156,7 +156,8 @@ TEST_F(SetPieceTest, TheTyrannosaurusRunsOnAfterItsRoutineAndClearsTheWayAsItGoe
   EXPECT_TRUE(Shows("Initial/Tyrannosaurus"));
   ASSERT_TRUE(game->RunUntil([] { return !Shows("Initial/Tyrannosaurus"); }));
   EXPECT_FALSE(Shows("Initial/Drone"));
-  EXPECT_NEAR(Piece().FindChild("Initial/Tyrannosaurus")->LocalPosition().z, -15, 0.5f);
+  EXPECT_NEAR(Piece().FindChild("Initial/Tyrannosaurus")->LocalPosition().x,
+              Piece().FindChild("Chase/7")->LocalPosition().x, 0.5f);
 }
 
 TEST_F(SetPieceTest, TheCranesPipeFreesTheCoil) {
