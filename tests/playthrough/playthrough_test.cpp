@@ -12,6 +12,7 @@
 #include "tests/drive/players/steady_player.h"
 #include "tests/drive/players/wayward_player.h"
 #include "tests/playthrough/chronicle.h"
+#include "tests/playthrough/seeds.h"
 #include "tests/support/temp_folder.h"
 
 namespace Corvane::Tarnwick {
@@ -116,13 +117,7 @@ TEST_P(WaywardPlaythrough, ReachesTheEnding) {
   ExpectNoTrouble(player);
 }
 
-/// TARNWICK_SEEDS=40 tries that many.
-int SeedCount() {
-  const char* count = std::getenv("TARNWICK_SEEDS");
-  return count ? std::atoi(count) : 2;
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, WaywardPlaythrough, Range(1, SeedCount() + 1), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, WaywardPlaythrough, SeedRange(2), PrintToStringParamName());
 
 #endif
 

@@ -8,6 +8,7 @@
 #include "tests/drive/players/steady_player.h"
 #include "tests/drive/players/wayward_player.h"
 #include "tests/playthrough/obedient_player.h"
+#include "tests/playthrough/seeds.h"
 #include "tests/support/temp_folder.h"
 
 // The sanitizers would take the best part of an hour over each of these.
@@ -22,9 +23,9 @@ constexpr double kMinute = 60;
 class WholeTutorial : public testing::Test {
  protected:
   /// Quits, if the game runs, and starts it on the same data.
-  void Start(uint64_t seed) {
+  void Start(uint64_t seed, Vec2Int size = {540, 960}) {
     if (game) EXPECT_THAT(game->Errors(), testing::IsEmpty());
-    game.emplace(DriverSetup{.dataFolder = data.Path(), .seed = seed});
+    game.emplace(DriverSetup{.dataFolder = data.Path(), .seed = seed, .size = size});
     lastLookSeconds.reset();
   }
 
@@ -79,6 +80,12 @@ TEST_F(WholeTutorial, TheCardAndTheHandAloneLeadToTheEnding) {
   ExpectLedToTheEnd(Play(player, 180 * kMinute));
 }
 
+TEST_F(WholeTutorial, TheHandCanBeFollowedInAWideWindowToo) {
+  Start(2, {1280, 720});
+  ObedientPlayer player(*game);
+  ExpectLedToTheEnd(Play(player, 180 * kMinute));
+}
+
 class InterruptedTutorial : public WholeTutorial, public testing::WithParamInterface<int> {
  protected:
   /// Quits every few minutes, whatever is going on, and has a new player take up the save.
@@ -102,14 +109,7 @@ TEST_P(InterruptedTutorial, IsFinishedByAWaywardPlayer) {
   PlayInSittings([this](uint64_t seed) { return std::make_unique<WaywardPlayer>(*game, seed); });
 }
 
-/// TARNWICK_SEEDS=40 tries that many.
-int SeedCount() {
-  const char* count = std::getenv("TARNWICK_SEEDS");
-  return count ? std::atoi(count) : 1;
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, InterruptedTutorial, testing::Range(1, SeedCount() + 1),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, InterruptedTutorial, SeedRange(1), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Corvane::Tarnwick
