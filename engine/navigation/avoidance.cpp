@@ -21,26 +21,27 @@ constexpr float kCostPerRadianSwerved = 0.2f;
 constexpr float kCostPerRadianChanged = 0.4f;
 constexpr float kCostOfLeft = 0.2f;
 
-float Gap(const Neighbour& neighbour) { return glm::length(neighbour.offset) - neighbour.contact; }
-
 }  // namespace
 
 void Avoidance::Notice(const Neighbour& neighbour) {
+  const Noticed noticed{neighbour, glm::length(neighbour.offset)};
   if (count < neighbours.size()) {
-    neighbours[count++] = neighbour;
-  } else if (Neighbour& farthest = *std::ranges::max_element(neighbours, {}, Gap);
-             Gap(neighbour) < Gap(farthest)) {
-    farthest = neighbour;
+    ++count;
+  } else if (noticed.Gap() >= neighbours.back().Gap()) {
+    return;
   }
+  size_t place = count - 1;
+  for (; place > 0 && neighbours[place - 1].Gap() > noticed.Gap(); --place) neighbours[place] = neighbours[place - 1];
+  neighbours[place] = noticed;
 }
 
 float Avoidance::FreeDistance(float yaw, Purpose purpose) const {
   const float margin = purpose == Purpose::Steering ? kElbowRoomMetres : 0;
   const Vec2 direction = YawDirection(yaw);
   float free = horizon;
-  for (const auto& [offset, velocity, contact] : std::span(neighbours).first(count)) {
+  for (const auto& [neighbour, apart] : std::span(neighbours).first(count)) {
+    const auto& [offset, velocity, contact] = neighbour;
     if (purpose == Purpose::Steering && glm::dot(velocity, direction) > kFollowedShare * speed) continue;
-    const float apart = glm::length(offset);
     const float reach = std::min(contact + margin, apart * kGive);
     const float outside = apart * apart - reach * reach;
     // Catching up is no excuse for staying inside someone.

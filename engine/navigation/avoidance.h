@@ -31,9 +31,17 @@ class Avoidance {
   float ChooseYaw(const NavMesh& mesh, const NavPoint& from, float wanted, float previous) const;
 
  private:
+  struct Noticed {
+    float Gap() const { return apart - neighbour.contact; }
+
+    Neighbour neighbour;
+    float apart = 0;
+  };
+
   float speed;
   float horizon;
-  std::array<Neighbour, 10> neighbours;
+  /// From the nearest, so that in a throng most are turned away by one comparison.
+  std::array<Noticed, 10> neighbours;
   size_t count = 0;
 };
 

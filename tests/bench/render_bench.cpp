@@ -1,100 +1,76 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/assets/asset_folders.h"
-#include "engine/assets/resources.h"
 #include "engine/host/gl_context.h"
+#include "engine/host/png.h"
 #include "engine/render/frame_geometry.h"
-#include "engine/render/models/animation_clip.h"
-#include "engine/render/models/mesh_builder.h"
-#include "engine/render/models/model.h"
-#include "engine/render/renderer.h"
-#include "engine/types.h"
+#include "engine/render/frame_painter.h"
+#include "engine/render/stage.h"
+#include "game/foundation/cameras/level_camera.h"
+#include "tests/bench/late_game.h"
 
-namespace Corvane {
+namespace Corvane::Tarnwick {
 namespace {
 
-constexpr Vec2Int kScreen{540, 960};
+constexpr float kSweepStepMetres = 6;
 
-/// A street of sample models, crowded until it takes about the whole budget of triangles.
-class BusyStreet {
- public:
-  BusyStreet() : engine({.assetFolders = ShippedAssetFolders()}) {
-    RegisterEngineTypes(Resources::Current().Types());
-  }
+void LookAt(LateGame& game, Vec3 point) {
+  LateGame::Get<LevelCamera>().MoveTo(point, Driver::kFrameSeconds);
+  game->Step(3);
+}
 
-  const DrawList& Collect() {
-    seconds += 1.f / 30;
-    list.Begin({{}, Euler({50, 45, 0}), Vec2(kScreen) / 60.f}, Light{}, seconds);
-    list.Add(MeshDraw{&Sample("Street").GetMesh()});
-    AddRunners();
-    const Mesh &barrel = Sample("Barrel").GetMesh(), &tree = Sample("Tree").GetMesh(),
-               &car = Sample("Car").GetMesh();
-    for (int i = 0; i < 300; ++i) list.Add(MeshDraw{&barrel, Somewhere(1000 + i, 0.5f)});
-    for (int i = 0; i < 50; ++i) list.Add(MeshDraw{&tree, Somewhere(2000 + i, 0.7f)});
-    for (int i = 0; i < 12; ++i)
-      list.Add({.mesh = &car, .toWorld = Somewhere(3000 + i), .outline = list.AddOutline({})});
-    for (int i = 0; i < 100; ++i) list.Add(Billboard{Somewhere(4000 + i)[3], 0.5f, {1, 1, 1, 0.5f}});
-    return list;
-  }
-
-  static const Model& Sample(const std::string& name) {
-    return Resources::Current().Load<Model>("Models/Samples#" + name);
-  }
-
- private:
-  static Mat4 Somewhere(int index, float scale = 1) {
-    const Seed seed(index);
-    return Compose(AngleAxis(45, kUp) * (seed.Signed3() * Vec3(9, 0, 21)), AngleAxis(seed.Unit() * 360, kUp),
-                   Vec3(scale));
-  }
-
-  void AddRunners() {
-    const Model& model = Sample("Lizard");
-    const auto& clip = Resources::Current().Load<AnimationClip>("Models/Samples#Run");
-    for (int i = 0; i < std::ssize(runners); ++i) {
-      clip.Sample(seconds + i, model.GetSkeleton(), pose);
-      model.GetSkeleton().Solve(pose, Somewhere(i), runners[i]);
-      list.Add(MeshDraw{&model.GetMesh(), Somewhere(i), runners[i]});
+/// Of the places that the player can pan to, the one whose world has the most triangles.
+Vec3 FindBusiestPlace(LateGame& game) {
+  const Bounds& reach = LateGame::Get<LevelCamera>().MovementBounds();
+  const Vec3 first = reach.center - reach.size / 2.f, last = reach.center + reach.size / 2.f;
+  FrameGeometry geometry;
+  Vec3 busiest;
+  size_t most = 0;
+  for (float x = first.x; x <= last.x; x += kSweepStepMetres) {
+    for (float z = first.z; z <= last.z; z += kSweepStepMetres) {
+      LookAt(game, {x, 0, z});
+      geometry.Build(game->GetEngine().Get<Stage>().Collect());
+      const size_t triangles = geometry.Standing().size() + geometry.Ground().size() +
+                               geometry.Translucent().size() + geometry.ShadowCasters().size() +
+                               geometry.Silhouettes().size();
+      if (triangles > most) std::tie(most, busiest) = std::pair(triangles, Vec3(x, 0, z));
     }
   }
-
-  Engine engine;
-  DrawList list;
-  Pose pose;
-  std::array<std::vector<Mat4>, 60> runners;
-  float seconds = 0;
-};
-
-/// The part of a frame that is ours and not the driver's.
-void BusyStreetGeometry(benchmark::State& state) {
-  BusyStreet street;
-  FrameGeometry geometry;
-  for (auto _ : state) geometry.Build(street.Collect());
+  return busiest;
 }
-BENCHMARK(BusyStreetGeometry)->Unit(benchmark::kMillisecond);
 
-void StreetMeshBuild(benchmark::State& state) {
-  const BusyStreet street;
-  const Model& model = BusyStreet::Sample("Street");
-  for (auto _ : state) benchmark::DoNotOptimize(BuildMesh(model, {}));
-  state.counters["triangles"] = static_cast<double>(model.GetMesh().triangles.size());
-}
-BENCHMARK(StreetMeshBuild)->Unit(benchmark::kMillisecond);
+/// A frame with its interface, drawn and read back. The CPU column is that of all threads together.
+void BusiestView(benchmark::State& state, float pinch) {
+  LateGame game;
+  if (pinch != 1) game->Pinch(pinch);
+  const Vec3 place = FindBusiestPlace(game);
+  LookAt(game, place);
 
-void BusyStreetFrame(benchmark::State& state) {
-  BusyStreet street;
   const GlContext context;
-  Renderer renderer;
+  FramePainter painter;
+  const Renderer& renderer = painter.GetRenderer();
   const auto draw = [&] {
-    renderer.DrawWorld(street.Collect(), kScreen);
-    benchmark::DoNotOptimize(renderer.ReadPixels());
+    painter.Paint();
+    return renderer.ReadPixels();
   };
   draw();  // Compiles the shaders.
-  for (auto _ : state) draw();
-  state.counters["drawCalls"] = renderer.Stats().drawCalls;
-  state.counters["triangles"] = renderer.Stats().triangles;
+  if (getenv("SHOT")) WritePng(draw(), fmt::format("{}{}.png", getenv("SHOT"), pinch));  //TMP
+  double fastest = 1e9;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(draw());
+    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters = {{"drawCalls", renderer.Stats().drawCalls},
+                    {"triangles", renderer.Stats().triangles},
+                    {"fastest_ms", fastest}};
+  state.SetLabel(fmt::format("at ({}, {}), {} m high", place.x, place.z, 2 * Camera::Main()->orthographicSize));
 }
-BENCHMARK(BusyStreetFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+void AsFrames(benchmark::internal::Benchmark* frames) {
+  frames->Iterations(100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+BENCHMARK_CAPTURE(BusiestView, DefaultZoom, 1)->Apply(AsFrames);
+BENCHMARK_CAPTURE(BusiestView, FarthestZoom, 0.3f)->Apply(AsFrames);
 
 }  // namespace
-}  // namespace Corvane
+}  // namespace Corvane::Tarnwick
