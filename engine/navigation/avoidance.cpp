@@ -25,13 +25,11 @@ constexpr float kCostOfLeft = 0.2f;
 
 void Avoidance::Notice(const Neighbour& neighbour) {
   const Noticed noticed{neighbour, glm::length(neighbour.offset)};
-  if (count < neighbours.size()) {
-    ++count;
-  } else if (noticed.Gap() >= neighbours.back().Gap()) {
-    return;
-  }
+  if (noticed.Gap() >= WidestGap()) return;
+  count = std::min(count + 1, neighbours.size());
   size_t place = count - 1;
-  for (; place > 0 && neighbours[place - 1].Gap() > noticed.Gap(); --place) neighbours[place] = neighbours[place - 1];
+  for (; place > 0 && neighbours[place - 1].Gap() > noticed.Gap(); --place)
+    neighbours[place] = neighbours[place - 1];
   neighbours[place] = noticed;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "engine/navigation/nav_mesh.h"
 
@@ -24,6 +25,10 @@ class Avoidance {
 
   /// Keeps only the nearest few.
   void Notice(const Neighbour& neighbour);
+  /// Whoever is farther than this from touching it would not be kept.
+  float WidestGap() const {
+    return count < neighbours.size() ? std::numeric_limits<float>::infinity() : neighbours.back().Gap();
+  }
 
   /// How far it can walk that way before it runs into anyone who keeps their course.
   float FreeDistance(float yaw, Purpose purpose) const;
@@ -40,7 +45,7 @@ class Avoidance {
 
   float speed;
   float horizon;
-  /// From the nearest, so that in a throng most are turned away by one comparison.
+  /// From the nearest.
   std::array<Noticed, 10> neighbours;
   size_t count = 0;
 };

@@ -14,6 +14,8 @@ namespace {
 constexpr int kPlansPerFrame = 24;
 constexpr int kReconsideredPerFrame = 2;
 constexpr float kSightMetres = 4;
+/// About how far a walker may have come since the frame began.
+constexpr float kStrideMetres = 0.15f;
 
 constexpr int kSpotRings = 8;
 constexpr int kSpotsPerRing = 16;
@@ -47,7 +49,9 @@ void Crowd::Step(float seconds) {
 
 void Crowd::SortByX() {
   byX.clear();
-  for (size_t i = 0; i < walkers.size(); ++i) byX.push_back({walkers[i]->Position(), i});
+  for (size_t i = 0; i < walkers.size(); ++i)
+    byX.push_back({walkers[i]->Position(), walkers[i]->Radius(), i});
+  largestRadius = std::ranges::max(byX, {}, &Place::radius).radius;
   std::ranges::sort(byX, {}, [](const Place& place) { return std::pair(place.position.x, place.walker); });
 }
 
@@ -61,12 +65,25 @@ bool Crowd::TakeTurnToReconsider() { return plansThisFrame < kReconsideredPerFra
 
 void Crowd::ShowNeighbours(const Walker& walker, float scale, Avoidance& avoidance) const {
   const Vec2 at = walker.Position();
-  auto place =
-      std::ranges::partition_point(byX, [&](const Place& p) { return p.position.x < at.x - kSightMetres; });
-  for (; place != byX.end() && place->position.x <= at.x + kSightMetres; ++place) {
-    const Walker& other = *walkers[place->walker];
-    if (std::abs(place->position.y - at.y) > kSightMetres || &other == &walker) continue;
-    avoidance.Notice({other.Position() - at, other.Intent(), (walker.Radius() + other.Radius()) * scale});
+  const float radius = walker.Radius();
+  float sight = kSightMetres;
+  const auto show = [&](const Place& place) {
+    if (std::abs(place.position.y - at.y) > sight) return;
+    const Walker& other = *walkers[place.walker];
+    if (&other == &walker) return;
+    avoidance.Notice({other.Position() - at, other.Intent(), (radius + place.radius) * scale});
+    sight = std::min(kSightMetres, avoidance.WidestGap() + (radius + largestRadius) * scale + kStrideMetres);
+  };
+
+  // Outwards on both sides at once: in a throng the nearest come early, and the rest need not be looked at.
+  auto right = std::ranges::partition_point(byX, [&](const Place& p) { return p.position.x < at.x; });
+  auto left = std::make_reverse_iterator(right);
+  while (true) {
+    const bool seesRight = right != byX.end() && right->position.x <= at.x + sight;
+    const bool seesLeft = left != byX.rend() && left->position.x >= at.x - sight;
+    if (!seesRight && !seesLeft) return;
+    if (seesRight) show(*right++);
+    if (seesLeft) show(*left++);
   }
 }
 

@@ -42,6 +42,7 @@ class Crowd {
  private:
   struct Place {
     Vec2 position;
+    float radius;
     size_t walker;
   };
 
@@ -52,6 +53,7 @@ class Crowd {
   std::vector<Walker*> walkers;
   /// Where they were when the frame began, for finding neighbours.
   std::vector<Place> byX;
+  float largestRadius = 0;
   Ref<NavSurface> surface;
   const NavMesh* mesh = nullptr;
   int plansThisFrame = 0;

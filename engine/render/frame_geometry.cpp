@@ -4,6 +4,7 @@ namespace Corvane {
 namespace {
 
 constexpr float kGroundHeight = 0.25f;       // What lies flat below this is ground.
+constexpr float kFloorHeight = 0.06f;        // Ground this near to y = 0 may be lit as if it lay there.
 constexpr float kLowestShadowCaster = 0.1f;  // Lower triangles cast no shadow worth drawing.
 
 uint8_t EdgesPassed(Vec2 clip) {
@@ -37,6 +38,7 @@ void FrameGeometry::Build(const DrawList& list) {
   sunDirection = list.GetLight().SunDirection();
   queued.clear();
   standing.clear();
+  floor.clear();
   ground.clear();
   translucent.clear();
   shadowCasters.clear();
@@ -54,6 +56,7 @@ void FrameGeometry::Build(const DrawList& list) {
   }
   for (const Billboard& billboard : list.Billboards()) AddBillboard(billboard, list.View());
   Flush(edgeQueue, standing);
+  Flush(floorQueue, floor);
   Flush(groundQueue, ground);
   Flush(translucentQueue, translucent);
 }
@@ -106,6 +109,8 @@ void FrameGeometry::AddTriangles(const MeshDraw& draw) {
       // What lies on the ground is behind whatever stands on it, however far it stretches.
       const float depth = glm::dot(a.position + b.position + c.position, viewDirection) / 3;
       Enqueue(translucentQueue, height < kGroundHeight ? height * 1000 - 5000 : -depth, triangle);
+    } else if (std::abs(height) < kFloorHeight && normal.y > 126.9f) {
+      Enqueue(floorQueue, -height, triangle);
     } else if (source.grain > 0 || (height < kGroundHeight && normal.y > 126)) {
       Enqueue(groundQueue, -height, triangle);
     } else if (a.outside | b.outside | c.outside) {

@@ -16,7 +16,7 @@ struct WorldVertex {
 
 using WorldTriangle = std::array<WorldVertex, 3>;
 
-/// A draw list turned into a few runs of world-space triangles, so that each pass is a single draw call
+/// A draw list turned into a few runs of world-space triangles, so that a frame takes few draw calls
 /// however many things there are. Models are small and the view is orthographic, so moving and culling
 /// triangle by triangle is cheap, and a pass is given only those that face it and reach the picture.
 class FrameGeometry {
@@ -31,7 +31,9 @@ class FrameGeometry {
   /// The many small opaque triangles, roughly from near to far so that little is painted twice. Those that
   /// cross the picture's edge come last: one among others sends them all down a software driver's slow path.
   const std::vector<WorldTriangle>& Standing() const { return standing; }
-  /// The few wide opaque ones, which lie on the ground or have grain, from the top down.
+  /// The wide opaque ones that lie flat within a hand's breadth of y = 0, from the top down.
+  const std::vector<WorldTriangle>& Floor() const { return floor; }
+  /// The other wide opaque ones, which lie low or have grain, from the top down.
   const std::vector<WorldTriangle>& Ground() const { return ground; }
   /// From far to near.
   const std::vector<WorldTriangle>& Translucent() const { return translucent; }
@@ -66,10 +68,12 @@ class FrameGeometry {
   std::vector<WorldTriangle> queued;
   std::vector<Queued> meshQueue;
   std::vector<Queued> edgeQueue;
+  std::vector<Queued> floorQueue;
   std::vector<Queued> groundQueue;
   std::vector<Queued> translucentQueue;
 
   std::vector<WorldTriangle> standing;
+  std::vector<WorldTriangle> floor;
   std::vector<WorldTriangle> ground;
   std::vector<WorldTriangle> translucent;
   std::vector<std::array<Vec3, 3>> shadowCasters;

@@ -19,23 +19,25 @@ Bitmap WithStraightAlpha(Bitmap bitmap) {
   return bitmap;
 }
 
+void Clear(const Gl::Framebuffer& target, Color color) {
+  target.Bind();
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Gl::StartSoftwareDriver();
+}
+
 }  // namespace
 
 struct Renderer::Targets {
   static constexpr int kSamples = 4;
 
-  explicit Targets(Vec2Int size)
-      : size(size),
-        multisampled(size, kSamples),
-        pixels(size, GL_RGBA8),
-        picture(pixels, GL_COLOR_ATTACHMENT0) {}
+  explicit Targets(Vec2Int size) : size(size), multisampled(size, kSamples), picture(size) {}
 
   Bitmap Read() const;
 
   Vec2Int size;
   Gl::Framebuffer multisampled;
-  Gl::Texture pixels;
-  Gl::Framebuffer picture;
+  Gl::Picture picture;
 };
 
 struct Renderer::Passes {
@@ -63,7 +65,7 @@ void Renderer::DrawWorld(const DrawList& world, Vec2Int size) {
 
 void Renderer::DrawCanvas(const CanvasDrawList& canvas) {
   if (!targets) return;
-  targets->picture.Bind();
+  targets->picture.framebuffer.Bind();
   passes->canvas.Draw(canvas, targets->size, stats);
 }
 
@@ -75,30 +77,34 @@ Bitmap Renderer::DrawAside(const DrawList& world, Vec2Int size) {
 }
 
 void Renderer::Present() const {
-  if (targets) targets->picture.CopyToWindow();
+  if (targets) targets->picture.framebuffer.CopyToWindow();
 }
 
 Bitmap Renderer::ReadPixels() const { return targets ? targets->Read() : Bitmap{}; }
 
 void Renderer::Passes::DrawWorld(const DrawList& list, const Targets& targets, RenderStats& stats) {
+  // First, so that it is done while the geometry is built.
+  Clear(targets.multisampled, list.GetLight().background);
   geometry.Build(list);
   shadows.Draw(list, geometry, stats);
-  targets.multisampled.Bind();
-  world.Draw(list, geometry, shadows, stats);
-  targets.multisampled.CopyTo(targets.picture);
-  outlines.Draw(list, geometry, targets.multisampled, targets.picture, targets.size, stats);
+  world.Draw(list, geometry, shadows, targets.multisampled, stats);
+  targets.multisampled.CopyTo(targets.picture.framebuffer);
+  outlines.Draw(list, geometry, targets.multisampled, targets.picture.framebuffer, targets.size, stats);
 }
 
 Bitmap Renderer::Targets::Read() const {
   const size_t rowBytes = size.x * 4;
   Bitmap bitmap{size, std::vector<uint8_t>(rowBytes * size.y)};
-  picture.Bind();
+  picture.framebuffer.Bind();
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
   // GL's rows run from the bottom.
+  std::vector<uint8_t> spare(rowBytes);
   for (int y = 0; y < size.y / 2; ++y) {
-    const auto row = bitmap.pixels.begin() + y * rowBytes;
-    std::swap_ranges(row, row + rowBytes, bitmap.pixels.end() - (y + 1) * rowBytes);
+    uint8_t *upper = &bitmap.pixels[y * rowBytes], *lower = &bitmap.pixels[(size.y - 1 - y) * rowBytes];
+    std::copy_n(upper, rowBytes, spare.data());
+    std::copy_n(lower, rowBytes, upper);
+    std::copy_n(spare.data(), rowBytes, lower);
   }
   return bitmap;
 }

@@ -20,19 +20,13 @@ void Launch(benchmark::State& state) {
   std::optional<Driver> game;
   std::optional<FramePainter> painter;
   for ([[maybe_unused]] auto iteration : state) {
-    const auto t0 = std::chrono::steady_clock::now(); auto T=[&](const char* w){ if (getenv("TRACE")) fmt::print("{} {}\n", w, (std::chrono::steady_clock::now()-t0).count()/1000000);};  //TMP
     context.emplace();
-    T("gl");  //TMP
     Engine& engine = game.emplace(DriverSetup{.dataFolder = data.Path()}).GetEngine();
-    T("engine");  //TMP
     painter.emplace();
-    T("painter");  //TMP
     for (FrameLimiter limiter; !LateGame::IsPlayable();) {
       engine.Step(limiter.AwaitFrame(engine.targetFrameRate));
-      T("  step");  //TMP
       painter->Paint();
       benchmark::DoNotOptimize(painter->GetRenderer().ReadPixels());
-      T("  drawn");  //TMP
     }
   }
 }
@@ -40,7 +34,8 @@ BENCHMARK(Launch)->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessC
 
 double PeakMegabytes(const std::string& processId) {
   std::ifstream status("/proc/" + processId + "/status");
-  for (std::string word; status >> word && word != "VmHWM:";) {}
+  for (std::string word; status >> word && word != "VmHWM:";) {
+  }
   double kilobytes = 0;
   status >> kilobytes;
   return kilobytes / 1024;

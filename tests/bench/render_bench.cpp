@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/host/gl_context.h"
-#include "engine/host/png.h"
 #include "engine/render/frame_geometry.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/stage.h"
@@ -29,9 +28,9 @@ Vec3 FindBusiestPlace(LateGame& game) {
     for (float z = first.z; z <= last.z; z += kSweepStepMetres) {
       LookAt(game, {x, 0, z});
       geometry.Build(game->GetEngine().Get<Stage>().Collect());
-      const size_t triangles = geometry.Standing().size() + geometry.Ground().size() +
-                               geometry.Translucent().size() + geometry.ShadowCasters().size() +
-                               geometry.Silhouettes().size();
+      const size_t triangles = geometry.Standing().size() + geometry.Floor().size() +
+                               geometry.Ground().size() + geometry.Translucent().size() +
+                               geometry.ShadowCasters().size() + geometry.Silhouettes().size();
       if (triangles > most) std::tie(most, busiest) = std::pair(triangles, Vec3(x, 0, z));
     }
   }
@@ -53,17 +52,18 @@ void BusiestView(benchmark::State& state, float pinch) {
     return renderer.ReadPixels();
   };
   draw();  // Compiles the shaders.
-  if (getenv("SHOT")) WritePng(draw(), fmt::format("{}{}.png", getenv("SHOT"), pinch));  //TMP
   double fastest = 1e9;
   for ([[maybe_unused]] auto iteration : state) {
     const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(draw());
-    fastest = std::min(fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    fastest = std::min(
+        fastest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters = {{"drawCalls", renderer.Stats().drawCalls},
                     {"triangles", renderer.Stats().triangles},
                     {"fastest_ms", fastest}};
-  state.SetLabel(fmt::format("at ({}, {}), {} m high", place.x, place.z, 2 * Camera::Main()->orthographicSize));
+  state.SetLabel(
+      fmt::format("at ({}, {}), {} m high", place.x, place.z, 2 * Camera::Main()->orthographicSize));
 }
 
 void AsFrames(benchmark::internal::Benchmark* frames) {

@@ -15,7 +15,7 @@ namespace Corvane::Tarnwick {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kWarmUpSeconds = 30;
+constexpr int kWarmUpSeconds = 60;
 constexpr int kMeasuredSeconds = 60;
 /// More than a pawn can carry, so that there is always one left to fetch.
 constexpr int kItemsPerPawn = 8;

@@ -5,6 +5,8 @@
 namespace Corvane::Gl {
 namespace {
 
+constexpr size_t kBatchVertices = 3 * 10'000;
+
 void AttachShader(GLuint program, GLenum stage, std::string_view source) {
   const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
   const char* characters = text.c_str();
@@ -28,6 +30,11 @@ void Count(size_t corners, RenderStats& stats) {
 }
 
 }  // namespace
+
+void StartSoftwareDriver() {
+  if (std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe"))
+    glFlush();
+}
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : id(glCreateProgram()) {
   AttachShader(id, GL_VERTEX_SHADER, vertexSource);
@@ -133,7 +140,7 @@ VertexStream::~VertexStream() {
   glDeleteBuffers(1, &indexBuffer);
 }
 
-void VertexStream::Upload(std::span<const std::byte> bytes) {
+void VertexStream::UploadBytes(std::span<const std::byte> bytes) {
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
   vertexCount = bytes.size() / vertexBytes;
@@ -142,8 +149,12 @@ void VertexStream::Upload(std::span<const std::byte> bytes) {
 void VertexStream::Draw(RenderStats& stats) const {
   if (vertexCount == 0) return;
   glBindVertexArray(array);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertexCount));
-  Count(vertexCount, stats);
+  for (size_t first = 0; first < vertexCount; first += kBatchVertices) {
+    const size_t count = std::min(kBatchVertices, vertexCount - first);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+    Count(count, stats);
+    StartSoftwareDriver();
+  }
 }
 
 void VertexStream::UploadIndices(std::span<const uint32_t> indices) {

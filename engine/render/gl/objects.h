@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ranges>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,11 @@
 
 /// Owners of GL objects. All of them need a current context from construction to destruction.
 namespace Corvane::Gl {
+
+/// A software driver sets triangles up on our thread and fills them on its own, but only once it is flushed.
+/// This lets it begin on what it has while we prepare more. A graphics card is left alone: flushing would
+/// slow it.
+void StartSoftwareDriver();
 
 class Program {
  public:
@@ -68,6 +74,7 @@ class Framebuffer {
   Framebuffer(const Framebuffer&) = delete;
   ~Framebuffer();
 
+  Vec2Int Size() const { return size; }
   /// For drawing and reading, with the viewport over all of it.
   void Bind() const;
   void CopyTo(const Framebuffer& target) const { CopyTo(target.id, GL_COLOR_BUFFER_BIT); }
@@ -83,7 +90,15 @@ class Framebuffer {
   Vec2Int size;
 };
 
-/// Triangles that are sent anew for every frame.
+/// A colour texture that can be drawn into.
+struct Picture {
+  explicit Picture(Vec2Int size) : texture(size, GL_RGBA8), framebuffer(texture, GL_COLOR_ATTACHMENT0) {}
+
+  Texture texture;
+  Framebuffer framebuffer;
+};
+
+/// Triangles that are sent anew for every frame. Many go in batches, for the sake of a software driver.
 class VertexStream {
  public:
   /// Whole numbers reach the shader scaled to 0..1, or -1..1 when signed.
@@ -97,17 +112,14 @@ class VertexStream {
   VertexStream(const VertexStream&) = delete;
   ~VertexStream();
 
-  template <class T>
-  void Upload(const std::vector<T>& data) {
-    Upload(std::as_bytes(std::span(data)));
-  }
+  void Upload(const std::ranges::contiguous_range auto& data) { UploadBytes(std::as_bytes(std::span(data))); }
   void Draw(RenderStats& stats) const;
 
   void UploadIndices(std::span<const uint32_t> indices);
   void DrawIndexed(size_t firstIndex, size_t count, RenderStats& stats) const;
 
  private:
-  void Upload(std::span<const std::byte> bytes);
+  void UploadBytes(std::span<const std::byte> bytes);
 
   GLuint array = 0;
   GLuint buffer = 0;

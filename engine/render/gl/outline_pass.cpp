@@ -61,8 +61,7 @@ float OverlapArea(const Rect& a, const Rect& b) {
 }  // namespace
 
 OutlinePass::Mask::Mask(Vec2Int size)
-    : texture(size, GL_RGBA8),
-      target(texture, GL_COLOR_ATTACHMENT0),
+    : Picture(size),
       worldDepth(size, GL_DEPTH_COMPONENT24),
       worldDepthTarget(worldDepth, GL_DEPTH_ATTACHMENT) {
   worldDepth.Set(GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -117,7 +116,7 @@ void OutlinePass::DrawMask(const DrawList& list, const FrameGeometry& geometry, 
   for (const auto& [corners, outline] : geometry.Silhouettes()) {
     for (const Vec3& corner : corners) vertices.push_back({corner, areas[outline].channel});
   }
-  mask->target.Bind();
+  mask->framebuffer.Bind();
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   mask->worldDepth.Bind();

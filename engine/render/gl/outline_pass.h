@@ -34,11 +34,9 @@ class OutlinePass {
     PackedColor channel;
   };
 
-  struct Mask {
+  struct Mask : Gl::Picture {
     explicit Mask(Vec2Int size);
 
-    Gl::Texture texture;
-    Gl::Framebuffer target;
     Gl::Texture worldDepth;
     Gl::Framebuffer worldDepthTarget;
   };

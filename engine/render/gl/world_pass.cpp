@@ -21,7 +21,8 @@ uniform vec3 toSun, toViewer, sun, sky, ground;
 uniform float shadowTexelMetres, grainMetres;
 out vec4 inShade;
 out vec3 fromSun, shadowPoint;
-out vec3 grainPoint;      // And the grain's strength.
+out vec2 grainPoint;
+flat out float grainStrength;
 out vec3 billboardPoint;  // And its softness.
 
 void main() {
@@ -35,7 +36,8 @@ void main() {
   shadowPoint = (toShadowMap * vec4(position + normal * shadowTexelMetres * 1.2, 1)).xyz;
 
   vec2 onFace = abs(normal.y) > 0.5 ? position.xz : abs(normal.x) > abs(normal.z) ? position.zy : position.xy;
-  grainPoint = vec3(onFace / grainMetres, surface.y);
+  grainPoint = onFace / grainMetres;
+  grainStrength = surface.y;
   billboardPoint = vec3(normal.xy, surface.z);
   gl_Position = toClip * vec4(position, 1);
 }
@@ -43,27 +45,43 @@ void main() {
 
 constexpr std::string_view kSharedByFragmentShaders = R"(
 uniform highp sampler2DShadow shadowMap;
+uniform sampler2D grain;
 uniform vec2 shadowTexel;
 in vec4 inShade;
 in vec3 fromSun, shadowPoint;
+in vec2 grainPoint;
+flat in float grainStrength;
 out vec4 result;
 float Sunlit(vec2 texels) { return texture(shadowMap, shadowPoint + vec3(texels * shadowTexel, 0)); }
+
+// Softer shadows than on what stands, where faces are too small to show the difference.
+vec2 SunAndGrain() {
+  float sunlit = (Sunlit(vec2(0, 0.9)) + Sunlit(vec2(0.8, -0.45)) + Sunlit(vec2(-0.8, -0.45))) / 3.0;
+  return vec2(sunlit, texture(grain, grainPoint).r);
+}
+
+// Lighter patches are warmer too, as dry grass and worn stone are.
+vec4 Lit(vec2 sunAndGrain) {
+  float patches = (sunAndGrain.y - 0.5) * grainStrength;
+  return vec4((inShade.rgb + fromSun * sunAndGrain.x) * (1.0 + patches * vec3(0.44, 0.36, 0.26)), 1);
+}
 )";
 
 constexpr std::string_view kStandingShader = R"(
 void main() { result = vec4(inShade.rgb + fromSun * texture(shadowMap, shadowPoint), 1); }
 )";
 
-// Softer shadows than on what stands, where faces are too small to show the difference.
 constexpr std::string_view kGroundShader = R"(
-uniform sampler2D grain;
-in vec3 grainPoint;
-void main() {
-  float sunlit = (Sunlit(vec2(0, 0.9)) + Sunlit(vec2(0.8, -0.45)) + Sunlit(vec2(-0.8, -0.45))) / 3.0;
-  // Lighter patches are warmer too, as dry grass and worn stone are.
-  float patches = (texture(grain, grainPoint.xy).r - 0.5) * grainPoint.z;
-  result = vec4((inShade.rgb + fromSun * sunlit) * (1.0 + patches * vec3(0.44, 0.36, 0.26)), 1);
-}
+void main() { result = Lit(SunAndGrain()); }
+)";
+
+constexpr std::string_view kFloorLightShader = R"(
+void main() { result = vec4(SunAndGrain(), 0, 1); }
+)";
+
+constexpr std::string_view kFloorShader = R"(
+uniform sampler2D floorLight;
+void main() { result = Lit(texelFetch(floorLight, ivec2(gl_FragCoord.xy), 0).xy); }
 )";
 
 constexpr std::string_view kTranslucentShader = R"(
@@ -131,6 +149,18 @@ void Prepare(const Gl::Program& program, const DrawList& list, const ShadowPass&
   program.Set("shadowTexel", 1.f / Vec2(shadows.Map().Size()));
   program.Set("shadowMap", 0);
   program.Set("grain", 1);
+  program.Set("floorLight", 2);
+}
+
+/// The part of the plane y = 0 that `view` shows.
+std::array<WorldTriangle, 2> PlaneInView(const RenderView& view) {
+  const Vec3 forward = view.rotation * kForward;
+  const auto corner = [&](float x, float y) {
+    const Ray ray{view.position + view.rotation * Vec3(Vec2(x, y) * view.halfSize, 0), forward};
+    return WorldVertex{.position = ray.At(-ray.origin.y / forward.y), .normal = {0, 127, 0, 0}};
+  };
+  return {WorldTriangle{corner(-1, -1), corner(-1, 1), corner(1, 1)},
+          WorldTriangle{corner(-1, -1), corner(1, 1), corner(1, -1)}};
 }
 
 }  // namespace
@@ -138,6 +168,8 @@ void Prepare(const Gl::Program& program, const DrawList& list, const ShadowPass&
 WorldPass::WorldPass()
     : standingProgram(WorldProgram(kStandingShader)),
       groundProgram(WorldProgram(kGroundShader)),
+      floorLightProgram(WorldProgram(kFloorLightShader)),
+      floorProgram(WorldProgram(kFloorShader)),
       translucentProgram(WorldProgram(kTranslucentShader)),
       stream(sizeof(WorldVertex), {{3, GL_FLOAT, offsetof(WorldVertex, position)},
                                    {4, GL_UNSIGNED_BYTE, offsetof(WorldVertex, color)},
@@ -150,22 +182,30 @@ WorldPass::WorldPass()
 }
 
 void WorldPass::Draw(const DrawList& list, const FrameGeometry& geometry, const ShadowPass& shadows,
-                     RenderStats& stats) {
-  const Color background = list.GetLight().background;
-  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
-               background.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  shadows.Map().Bind(0);
-  grain.Bind(1);
-
-  const auto draw = [&](const Gl::Program& program, const std::vector<WorldTriangle>& triangles) {
+                     const Gl::Framebuffer& target, RenderStats& stats) {
+  const auto draw = [&](const Gl::Program& program, std::span<const WorldTriangle> triangles) {
     Prepare(program, list, shadows);
     stream.Upload(triangles);
     stream.Draw(stats);
   };
+  const bool hasFloor = !geometry.Floor().empty();
+  if (hasFloor && (!floorLight || floorLight->texture.Size() != target.Size()))
+    floorLight.emplace(target.Size());
+  shadows.Map().Bind(0);
+  grain.Bind(1);
+
+  if (hasFloor) {
+    floorLight->framebuffer.Bind();
+    draw(floorLightProgram, PlaneInView(list.View()));
+    floorLight->texture.Bind(2);
+  }
+
+  target.Bind();
   glEnable(GL_DEPTH_TEST);
-  draw(standingProgram, geometry.Standing());
+  // The few wide triangles go first, for a software driver to fill while it is handed the many small ones.
+  draw(floorProgram, geometry.Floor());
   draw(groundProgram, geometry.Ground());
+  draw(standingProgram, geometry.Standing());
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/objects.h"
 
 namespace Corvane {
@@ -8,20 +10,26 @@ class DrawList;
 class FrameGeometry;
 class ShadowPass;
 
-/// Draws the lit world into the bound framebuffer, which has depth. Alpha comes out premultiplied.
+/// Draws the lit world into a framebuffer that has depth. Alpha comes out premultiplied.
+///
+/// The floor lies in about three layers, and a software driver shades hidden pixels too when it multisamples.
+/// So the floor's shadows and grain are worked out once, into a picture that every layer reads.
 class WorldPass {
  public:
   WorldPass();
 
   void Draw(const DrawList& list, const FrameGeometry& geometry, const ShadowPass& shadows,
-            RenderStats& stats);
+            const Gl::Framebuffer& target, RenderStats& stats);
 
  private:
   Gl::Program standingProgram;
   Gl::Program groundProgram;
+  Gl::Program floorLightProgram;
+  Gl::Program floorProgram;
   Gl::Program translucentProgram;
   Gl::VertexStream stream;
   Gl::Texture grain;
+  std::optional<Gl::Picture> floorLight;
 };
 
 }  // namespace Corvane
