@@ -41,6 +41,27 @@ RenderView SunView(const RenderView& view, Vec3 sunDirection) {
           halfSize};
 }
 
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// False for a triangle that falls between the middles of the map's texels, or beside the map, and so would
+/// draw nothing. The middles are at whole numbers.
+bool MayMarkMap(Vec2 a, Vec2 b, Vec2 c) {
+  constexpr int kMostTexelsTried = 6;
+  const Vec2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
+  const Vec2Int first = Vec2Int(glm::clamp(low + 1.f, Vec2(0), Vec2(kMapSize)));
+  const Vec2Int end = Vec2Int(glm::clamp(high + 1.f, Vec2(0), Vec2(kMapSize)));
+  if ((end.x - first.x) * (end.y - first.y) > kMostTexelsTried) return true;
+
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      const Vec2 middle(x, y);
+      const bool side = Cross(b - a, middle - a) > 0;
+      if ((Cross(c - b, middle - b) > 0) == side && (Cross(a - c, middle - c) > 0) == side) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ShadowPass::ShadowPass()
@@ -56,6 +77,7 @@ void ShadowPass::Draw(const DrawList& list, const FrameGeometry& geometry, Rende
   const Vec2 texel = 2.f * sunView.halfSize / Vec2(kMapSize);
   texelMetres = std::max(texel.x, texel.y);
   toMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * sunView.ToClip();
+  ChooseCasters(geometry);
 
   target.Bind();
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -64,10 +86,21 @@ void ShadowPass::Draw(const DrawList& list, const FrameGeometry& geometry, Rende
   glPolygonOffset(1.5f, 2);
   program.Use();
   program.Set("toClip", sunView.ToClip());
-  stream.Upload(geometry.ShadowCasters());
+  stream.Upload(casters);
   stream.Draw(stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_DEPTH_TEST);
+}
+
+void ShadowPass::ChooseCasters(const FrameGeometry& geometry) {
+  const Vec2 size(kMapSize);
+  const glm::mat3x2 axes(Vec2(toMap[0]) * size, Vec2(toMap[1]) * size, Vec2(toMap[2]) * size);
+  const Vec2 origin = Vec2(toMap[3]) * size - 0.5f;
+  casters.clear();
+  for (const auto& corners : geometry.ShadowCasters()) {
+    if (MayMarkMap(axes * corners[0] + origin, axes * corners[1] + origin, axes * corners[2] + origin))
+      casters.push_back(corners);
+  }
 }
 
 }  // namespace Corvane

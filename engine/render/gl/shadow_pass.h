@@ -21,6 +21,9 @@ class ShadowPass {
   float TexelMetres() const { return texelMetres; }
 
  private:
+  void ChooseCasters(const FrameGeometry& geometry);
+
+  std::vector<std::array<Vec3, 3>> casters;
   Gl::Program program;
   Gl::VertexStream stream;
   Gl::Texture map;
