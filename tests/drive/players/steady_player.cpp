@@ -8,8 +8,8 @@ namespace Corvane {
 namespace {
 
 /// About, by the number of open zones.
-constexpr int kUnitsInAPile[] = {8, 12, 17, 18, 19, 20};
-constexpr int kUnitsAheadForEachPawn = 10;
+constexpr int kUnitsInAPile[] = {8, 12, 17, 18, 19, 20, 24};
+constexpr int kUnitsAheadForEachPawn = 9;
 /// With no delivery for this long, the pawns are taken to be idle.
 constexpr double kLullSecondsForEachZone = 12;
 /// Those after it are no farther from the camp.
