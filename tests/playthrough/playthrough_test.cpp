@@ -22,8 +22,6 @@ using namespace testing;
 
 constexpr double kMinute = 60;
 
-bool HasEnded(const GameState& state) { return state.ended; }
-
 int RunningLevel() {
   Container& services = *FindInScenes<Base>()->Owner().NearestContainer();
   return services.Resolve<PawnStatsService>().LevelIndex(services.Resolve<PawnsStatsSettings>().moveStat);
@@ -95,6 +93,8 @@ TEST_F(Playthrough, TheFirstTwoZonesArePlayedThroughAndFoundAgainAfterQuitting) 
 
 // The sanitizers would take the best part of an hour over these.
 #ifndef TARNWICK_DEBUG_TOOLS
+
+bool HasEnded(const GameState& state) { return state.ended; }
 
 TEST_F(Playthrough, ASteadyPlayerReachesTheEndingInAnEveningAndIsNeverLeftWaiting) {
   Start(1);
