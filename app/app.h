@@ -16,6 +16,6 @@ inline constexpr const char* kFirstScene = SceneNames::kLoader;
 void RegisterAppTypes(TypeRegistry& types);
 
 /// Makes a new engine the game: registers its types and loads its first scene. Throws on bad data.
-void StartGame(Engine& engine, const std::string& scene = kFirstScene);
+void StartGame(Engine& engine, std::string scene = kFirstScene);
 
 }  // namespace Corvane

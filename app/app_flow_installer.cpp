@@ -5,6 +5,7 @@
 #include "framework/core/commands/signal_commands.h"
 #include "framework/core/commands/signal_wrapper.h"
 #include "framework/core/flow/app_signals.h"
+#include "framework/core/flow/auto_splash_starter.h"
 #include "framework/core/flow/initialize_modules_command.h"
 #include "framework/core/flow/splash.h"
 #include "framework/core/flow/switch_scene_command.h"
@@ -24,7 +25,11 @@ void AppFlowInstaller::InstallBindings(Container& container) {
       .To<Saves::StartProcessingSavesCommand>()
       .To<Saves::WaitAndApplySaveCommand>()
       .To<Saves::TryUnblockSavesCommand>()
+#ifdef TARNWICK_DEBUG_TOOLS
+      .To<SwitchToGameCommandDebug>()
+#else
       .To<SwitchToGameCommand>()
+#endif
       .To<SignalWrapper<GameSceneLoaded>>()
       .To<HideSplashCommand>();
 }

@@ -48,6 +48,7 @@ struct Renderer::Passes {
   WorldPass world;
   OutlinePass outlines;
   CanvasPass canvas;
+  std::optional<CanvasPass> overlay;
 };
 
 Renderer::Renderer() : passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
@@ -67,6 +68,13 @@ void Renderer::DrawCanvas(const CanvasDrawList& canvas) {
   if (!targets) return;
   targets->picture.framebuffer.Bind();
   passes->canvas.Draw(canvas, targets->size, stats);
+}
+
+void Renderer::DrawOverlay(const CanvasDrawList& canvas) {
+  if (!targets) return;
+  if (!passes->overlay) passes->overlay.emplace();
+  targets->picture.Bind();
+  passes->overlay->Draw(canvas, targets->size, stats);
 }
 
 Bitmap Renderer::DrawAside(const DrawList& world, Vec2Int size) {

@@ -26,6 +26,8 @@ class Renderer {
   void DrawWorld(const DrawList& world, Vec2Int size);
   /// Adds the interface to the frame that `DrawWorld` started.
   void DrawCanvas(const CanvasDrawList& canvas);
+  /// The same for a tool that lies over the game and has atlas pages of its own.
+  void DrawOverlay(const CanvasDrawList& canvas);
   /// A picture apart, whose background may be clear. It leaves the frame and its statistics alone.
   Bitmap DrawAside(const DrawList& world, Vec2Int size);
 

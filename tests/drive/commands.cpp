@@ -6,9 +6,15 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "tests/drive/arguments.h"
 #include "tests/drive/driver.h"
 #include "tests/drive/game_state.h"
+#include "tests/drive/snapshot.h"
+
+#ifdef TARNWICK_DEBUG_TOOLS
+#include "debug/console/console.h"
+#endif
 #include "tests/drive/players/steady_player.h"
 #include "tests/drive/players/wayward_player.h"
 
@@ -95,7 +101,22 @@ Json Stray(Driver& driver, Arguments& arguments) {
   return State(driver, arguments);
 }
 
+/// A command that returns no text replies with what it logged.
+Json RunConsole([[maybe_unused]] Driver& driver, [[maybe_unused]] Arguments& arguments) {
+#ifdef TARNWICK_DEBUG_TOOLS
+  std::vector<std::string> logged;
+  const Connection listening =
+      Log::LineEvent().Subscribe([&](Log::Level, std::string_view line) { logged.emplace_back(line); });
+  const std::string reply = driver.GetEngine().Get<Tarnwick::Console>().Execute(arguments.Rest());
+  return {{"reply", reply.empty() ? fmt::to_string(fmt::join(logged, "\n")) : reply}};
+#else
+  throw std::runtime_error("Only the debug preset has the console");
+#endif
+}
+
 // Actions
+
+void Snapshot(Driver&, Arguments& arguments) { WriteSnapshot(arguments.Rest()); }
 
 void Run(Driver& driver, Arguments& arguments) { driver.Run(arguments.Number(0)); }
 
@@ -138,12 +159,26 @@ Json Silent(Driver& driver, Arguments& arguments) {
 }
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kCommands = {
-    {"ads", Silent<Ads>},     {"drag", Silent<Drag>}, {"focus", Silent<Focus>},
-    {"key", Silent<Key>},     {"look", Silent<Look>}, {"pinch", Silent<Pinch>},
-    {"press", Silent<Press>}, {"quit", Silent<Quit>}, {"run", Silent<Run>},
-    {"shot", Shot},           {"size", Silent<Size>}, {"state", State},
-    {"tap", Silent<Tap>},     {"targets", Targets},   {"play", Play},
-    {"stray", Stray},         {"texts", Texts},       {"touch", Silent<TouchObject>},
+    {"ads", Silent<Ads>},
+    {"console", RunConsole},
+    {"snapshot", Silent<Snapshot>},
+    {"drag", Silent<Drag>},
+    {"focus", Silent<Focus>},
+    {"key", Silent<Key>},
+    {"look", Silent<Look>},
+    {"pinch", Silent<Pinch>},
+    {"press", Silent<Press>},
+    {"quit", Silent<Quit>},
+    {"run", Silent<Run>},
+    {"shot", Shot},
+    {"size", Silent<Size>},
+    {"state", State},
+    {"tap", Silent<Tap>},
+    {"targets", Targets},
+    {"play", Play},
+    {"stray", Stray},
+    {"texts", Texts},
+    {"touch", Silent<TouchObject>},
 };
 
 Json Answer(Driver& driver, Arguments arguments) {
