@@ -73,7 +73,7 @@ void Renderer::DrawCanvas(const CanvasDrawList& canvas) {
 void Renderer::DrawOverlay(const CanvasDrawList& canvas) {
   if (!targets) return;
   if (!passes->overlay) passes->overlay.emplace();
-  targets->picture.Bind();
+  targets->picture.framebuffer.Bind();
   passes->overlay->Draw(canvas, targets->size, stats);
 }
 
