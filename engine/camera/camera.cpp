@@ -1,7 +1,5 @@
 #include "engine/camera/camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/roster.h"
@@ -21,15 +19,6 @@ Camera* Camera::Main() {
 
 Vec2 Camera::HalfSize() const { return ScreenSize() * (orthographicSize / ScreenSize().y); }
 
-Mat4 Camera::ViewMatrix() const {
-  return glm::translate(glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
-}
-
-Mat4 Camera::ProjectionMatrix() const {
-  const Vec2 half = HalfSize();
-  return glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip);
-}
-
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Vec3 seen = glm::inverse(Owner().Rotation()) * (world - Owner().Position());
   return {(Vec2(seen) / HalfSize() + 1.0f) * 0.5f * ScreenSize(), seen.z};
@@ -40,14 +29,9 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen, float depth) const {
   return Owner().Position() + Owner().Rotation() * seen;
 }
 
-Ray Camera::ScreenPointToRay(Vec2 screen) const {
-  return {ScreenToWorldPoint(screen, nearClip), Owner().Forward()};
-}
+Ray Camera::ScreenPointToRay(Vec2 screen) const { return {ScreenToWorldPoint(screen), Owner().Forward()}; }
 
-void Camera::Validate() const {
-  CheckField(orthographicSize > 0, "orthographicSize", "must be above 0");
-  CheckField(farClip > nearClip, "farClip", "must be above nearClip");
-}
+void Camera::Validate() const { CheckField(orthographicSize > 0, "orthographicSize", "must be above 0"); }
 
 void Camera::OnEnable() { Roster<Camera>::Add(*this); }
 

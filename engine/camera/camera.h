@@ -13,26 +13,22 @@ class Camera : public Component {
 
   /// Half the width and height of the view, in metres.
   Vec2 HalfSize() const;
-  Mat4 ViewMatrix() const;
-  Mat4 ProjectionMatrix() const;
 
   /// Pixels in x and y, and in z the metres in front of the camera.
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ScreenToWorldPoint(Vec2 screen, float depth = 0) const;
-  /// Starts on the near plane.
+  /// Starts on the camera's own plane.
   Ray ScreenPointToRay(Vec2 screen) const;
 
   /// Half the height of the view, in metres.
   float orthographicSize = 16;
-  float nearClip = 0;
-  float farClip = 300;
 
  private:
   void Validate() const override;
   void OnEnable() override;
   void OnDisable() override;
 
-  FIELDS(Camera, (Component), (), (orthographicSize, nearClip, farClip));
+  FIELDS(Camera, (Component), (), (orthographicSize));
 };
 
 }  // namespace Corvane

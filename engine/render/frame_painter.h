@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/drawing/canvas_painter.h"
 
 namespace Corvane {
 

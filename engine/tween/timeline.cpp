@@ -29,11 +29,6 @@ void Timeline::Advance(double seconds) {
   if (!Log::Guard([&] { Seek(elapsed); })) Kill();
 }
 
-void Timeline::Rewind() {
-  elapsed = 0;
-  if (!Log::Guard([&] { Reset(); })) Kill();
-}
-
 void Timeline::Kill() {
   killed = true;
   for (const Child& child : children) child.timeline->Kill();
@@ -82,7 +77,7 @@ void Timeline::Show(float secondsIntoLoop, int64_t pass) {
 
 void Timeline::Finish() {
   complete = true;
-  if (!nested && !keptWhenComplete) Kill();
+  if (!nested) Kill();
   if (onComplete) onComplete();
 }
 
@@ -111,7 +106,7 @@ void Timelines::Step() {
   // Those that callbacks make wait for the next frame.
   for (size_t i = 0, count = timelines.size(); i < count; ++i) {
     Timeline& timeline = *timelines[i];
-    if (timeline.IsNested() || timeline.paused) continue;
+    if (timeline.IsNested()) continue;
     timeline.Advance(timeline.realTime ? Time::RealDelta() : Time::Delta());
   }
   std::erase_if(timelines, [](const auto& timeline) { return timeline->IsNested() || !timeline->IsAlive(); });

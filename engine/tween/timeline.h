@@ -26,9 +26,8 @@ class Timeline {
   /// Adds `child` to this sequence.
   void Nest(float start, std::shared_ptr<Timeline> child);
 
-  /// These two log an exception, and die of it.
+  /// Logs an exception, and dies of it.
   void Advance(double seconds);
-  void Rewind();
   void Kill();
   /// With its delay and all its loops.
   float TotalSeconds() const { return delay + duration * static_cast<float>(loops); }
@@ -46,8 +45,6 @@ class Timeline {
   float lastAppendSeconds = 0;
   bool speedBased = false;
   bool realTime = false;
-  bool keptWhenComplete = false;
-  bool paused = false;
 
  private:
   struct Child {
@@ -62,7 +59,7 @@ class Timeline {
   void Finish();
   void Reset();
   void ResetChildren();
-  /// False once a callback has killed, rewound or completed it under the `Seek` that began `pass`.
+  /// False once a callback has killed or completed it under the `Seek` that began `pass`.
   bool GoesOn(int64_t pass) const { return pass == passes && IsAlive(); }
 
   Ref<const Tracked> target;

@@ -51,11 +51,6 @@ Tween Tween::SetRealTime() const {
   return *this;
 }
 
-Tween Tween::KeepWhenComplete() const {
-  if (const auto live = Lock()) live->keptWhenComplete = true;
-  return *this;
-}
-
 Tween Tween::OwnedBy(const Tracked& owner) const {
   if (const auto live = Lock()) live->owner = Ref<const Tracked>(owner);
   return *this;
@@ -71,24 +66,6 @@ Tween Tween::OnComplete(std::function<void()> callback) const {
   return *this;
 }
 
-Tween Tween::Pause() const {
-  if (const auto live = Lock()) live->paused = true;
-  return *this;
-}
-
-Tween Tween::Play() const {
-  if (const auto live = Lock()) live->paused = false;
-  return *this;
-}
-
-void Tween::Rewind() const {
-  if (const auto live = Pause().Lock()) live->Rewind();
-}
-
-void Tween::Restart() const {
-  if (const auto live = Play().Lock()) live->Rewind();
-}
-
 void Tween::Complete() const {
   if (const auto live = Lock(); live && live->loops != kForever) live->Advance(INFINITY);
 }
@@ -98,8 +75,6 @@ void Tween::Kill() const {
 }
 
 bool Tween::IsActive() const { return Lock() != nullptr; }
-
-bool Tween::IsPlaying() const { return !IsFinished() && !Lock()->paused; }
 
 bool Tween::IsFinished() const {
   const auto live = Lock();

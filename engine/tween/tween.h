@@ -39,8 +39,6 @@ class Tween {
   Tween SetSpeedBased() const;
   /// It plays on while the game clock is stopped.
   Tween SetRealTime() const;
-  /// It stays after completion, to be restarted.
-  Tween KeepWhenComplete() const;
   /// It also dies with `owner`. Name whoever its callbacks capture, unless that goes with the target.
   Tween OwnedBy(const Tracked& owner) const;
   Tween OnStart(std::function<void()> callback) const;
@@ -49,20 +47,14 @@ class Tween {
 
   // Control
 
-  Tween Pause() const;
-  Tween Play() const;
-  /// Goes back to the start values that it took the first time, and pauses.
-  void Rewind() const;
-  /// Rewinds and plays.
-  void Restart() const;
   /// Jumps to the end now, running every callback on the way. An endless one is left as it is.
   void Complete() const;
   /// Stops it where it is.
   void Kill() const;
 
-  /// Whether it is alive: playing, paused, or complete and kept.
+  /// Whether it is alive. One in a sequence stays so after completing, until the sequence dies.
   bool IsActive() const;
-  bool IsPlaying() const;
+  bool IsPlaying() const { return !IsFinished(); }
   /// Whether it has completed or died.
   bool IsFinished() const;
   /// Seconds of one loop; of a sequence, its length so far.

@@ -85,11 +85,6 @@ Tween MoveBy(Object& target, Vec3 offset, float seconds) {
   });
 }
 
-Tween LocalMove(Object& target, Vec3 to, float seconds) {
-  const auto set = [&](Vec3 value) { target.SetLocalPosition(value); };
-  return Value(target, [&] { return target.LocalPosition(); }, set, to, seconds);
-}
-
 Tween LocalMoveY(Object& target, float to, float seconds) {
   const auto set = [&](float y) {
     target.SetLocalPosition({target.LocalPosition().x, y, target.LocalPosition().z});
@@ -114,11 +109,6 @@ Tween Jump(Object& target, Vec3 to, float height, float seconds) {
         [=, &target](float t) { target.SetPosition(Lerp(from, to, t) + kUp * (4 * height * t * (1 - t))); },
         glm::distance(from, to)};
   });
-}
-
-Tween Rotate(Object& target, Quat to, float seconds) {
-  return Custom(target, seconds,
-                [=, &target] { return Turning(target, &Object::SetRotation, target.Rotation(), to); });
 }
 
 Tween LocalRotate(Object& target, Quat to, float seconds) {

@@ -46,7 +46,6 @@ Tween Field(const Tracked& target, T& field, std::type_identity_t<T> to, float s
 
 Tween Move(Object& target, Vec3 to, float seconds);
 Tween MoveBy(Object& target, Vec3 offset, float seconds);
-Tween LocalMove(Object& target, Vec3 to, float seconds);
 /// Leaves the other two axes alone.
 Tween LocalMoveY(Object& target, float to, float seconds);
 /// Adds its share each frame, so it blends with whatever else moves the object.
@@ -55,7 +54,6 @@ Tween LocalMoveBy(Object& target, Vec3 offset, float seconds);
 Tween Jump(Object& target, Vec3 to, float height, float seconds);
 
 /// The shortest way round.
-Tween Rotate(Object& target, Quat to, float seconds);
 Tween LocalRotate(Object& target, Quat to, float seconds);
 /// About one of the object's own axes, by any angle: 360 is a full turn.
 Tween RotateBy(Object& target, Vec3 axis, float degrees, float seconds);

@@ -15,7 +15,6 @@ class CanvasGroup : public Component {
   void SetInteractable(bool value) { interactable = value; }
 
   bool BlocksTouches() const { return blocksTouches; }
-  void SetBlocksTouches(bool value) { blocksTouches = value; }
 
  private:
   float alpha = 1;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
-#include "engine/ui/touch_router.h"
+#include "engine/ui/touch/touch_router.h"
 
 namespace Corvane {
 

@@ -22,7 +22,6 @@ class Image : public Graphic {
   void SetFill(float value) { fill = Clamp01(value); }
 
   bool BlocksTouches() const { return blocksTouches; }
-  void SetBlocksTouches(bool value) { blocksTouches = value; }
 
   void ReadData(const DataNode& node);
 

@@ -82,6 +82,10 @@ Rect RectTransform::RectIn(const Object& other) const {
   });
 }
 
+void RectTransform::SetAnchorMax(Vec2 value) {
+  if (std::exchange(anchorMax, value) != value) Invalidate();
+}
+
 Vec2 RectTransform::AnchoredPosition() const {
   RebuildLayout();
   const Vec2 local = Owner().LocalPosition();
@@ -118,10 +122,6 @@ void RectTransform::OnDisable() {
 void RectTransform::OnHierarchyChanged() {
   if (placedUnder) placedUnder->Invalidate();
   Invalidate();
-}
-
-void RectTransform::Change(Vec2& field, Vec2 value) {
-  if (std::exchange(field, value) != value) Invalidate();
 }
 
 RectTransform* RectTransform::ParentRect() const {

@@ -23,20 +23,12 @@ class RectTransform : public Component {
   /// The screen pixels that it spans.
   static Rect ScreenRectOf(const Object& object);
 
-  Vec2 AnchorMin() const { return anchorMin; }
   Vec2 AnchorMax() const { return anchorMax; }
-  Vec2 Pivot() const { return pivot; }
-  void SetAnchorMin(Vec2 value) { Change(anchorMin, value); }
-  void SetAnchorMax(Vec2 value) { Change(anchorMax, value); }
-  void SetPivot(Vec2 value) { Change(pivot, value); }
+  void SetAnchorMax(Vec2 value);
 
   /// From the anchors to the pivot.
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 value);
-
-  /// Its size beyond the span of the anchors: where they coincide, simply its size.
-  Vec2 SizeDelta() const { return size; }
-  void SetSizeDelta(Vec2 value) { Change(size, value); }
 
   Vec2 Size() const { return LocalRect().Size(); }
   Rect LocalRect() const;
@@ -61,7 +53,6 @@ class RectTransform : public Component {
   friend class Canvases;
   friend class LayoutGroup;
 
-  void Change(Vec2& field, Vec2 value);
   RectTransform* ParentRect() const;
   bool IsArrangedByParent() const;
   /// Marks it, and the groups whose arrangement depends on it, for the next layout.
@@ -81,7 +72,7 @@ class RectTransform : public Component {
   Vec2 anchorMax{0.5f};
   Vec2 pivot{0.5f};
   Vec2 position{0};
-  Vec2 size{0};
+  Vec2 size{0};   ///< Beyond the span of the anchors: where they coincide, simply its size.
   Insets margin;  ///< Taken off the parent's rectangle before the anchors apply.
   std::optional<float> maxWidth;
   std::optional<float> maxHeight;

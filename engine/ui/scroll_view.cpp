@@ -19,16 +19,6 @@ constexpr float kOverdrag = 0.35f;
 
 }  // namespace
 
-float ScrollView::NormalizedPosition() const {
-  const float travelled = Range() > 0 ? Clamp01(Offset() / Range()) : 0;
-  return horizontal ? travelled : 1 - travelled;
-}
-
-void ScrollView::SetNormalizedPosition(float value) {
-  velocity = 0;
-  SetOffset(Range() * Clamp01(horizontal ? value : 1 - value));
-}
-
 float ScrollView::Range() const {
   return std::max((content->Size() - RectTransform::LocalRectOf(Owner()).Size())[Axis()], 0.0f);
 }

@@ -12,10 +12,6 @@ class ScrollView : public Mask {
   RectTransform& Content() const { return *content; }
   bool IsHorizontal() const { return horizontal; }
 
-  /// 1 at the top and 0 at the bottom; for a horizontal one, 0 at the left and 1 at the right.
-  float NormalizedPosition() const;
-  /// Clamped, and stops any movement.
-  void SetNormalizedPosition(float value);
   /// How far the content can travel, in canvas units; 0 when it fits.
   float Range() const;
   /// Brings `target` as near to the middle as the ends allow.

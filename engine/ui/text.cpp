@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "engine/ui/lettering/typeface.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/typeface.h"
 
 namespace Corvane {
 namespace {

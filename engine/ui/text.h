@@ -5,8 +5,8 @@
 
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/lettering/text_layout.h"
 #include "engine/ui/placement.h"
-#include "engine/ui/text_layout.h"
 
 namespace Corvane {
 

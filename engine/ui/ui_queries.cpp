@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/ui/touch_map.h"
+#include "engine/ui/touch/touch_map.h"
 
 namespace Corvane {
 namespace {

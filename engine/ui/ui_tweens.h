@@ -16,10 +16,7 @@ Tween Fade(CanvasGroup& target, float alpha, float seconds);
 Tween Fade(Graphic& target, float alpha, float seconds);
 Tween Tint(Graphic& target, Color to, float seconds);
 
-Tween AnchorMax(RectTransform& target, Vec2 to, float seconds);
-Tween AnchoredMove(RectTransform& target, Vec2 to, float seconds);
 /// Leaves the other axis alone.
 Tween AnchoredMoveX(RectTransform& target, float to, float seconds);
-Tween AnchoredMoveY(RectTransform& target, float to, float seconds);
 
 }  // namespace Corvane::Tweens

@@ -14,6 +14,7 @@
 namespace Corvane {
 namespace {
 
+constexpr float kCameraDistanceMetres = 150;
 constexpr int kPressFrames = 3;
 constexpr int kGlideFrames = 12;
 constexpr int kRestFrames = 10;
@@ -204,7 +205,8 @@ void Driver::Look(Vec2 groundPoint, float pixelsPerMetre) {
   }
   Camera& camera = ownCamera->Get<Camera>();
   camera.orthographicSize = engine.screenSize.y / 2 / pixelsPerMetre;
-  ownCamera->SetPosition(Vec3(groundPoint.x, 0, groundPoint.y) - ownCamera->Forward() * (camera.farClip / 2));
+  ownCamera->SetPosition(Vec3(groundPoint.x, 0, groundPoint.y) -
+                         ownCamera->Forward() * kCameraDistanceMetres);
   Step();
 }
 

@@ -132,8 +132,7 @@ Bitmap DrawContactSheet(const Options& options, Renderer& renderer) {
   const int pixels = options.cellPixels > 0 ? options.cellPixels
                                             : std::clamp(kSheetPixels / columns, 32, std::max(largest, 32));
 
-  Bitmap sheet{Vec2Int(columns, (cells + columns - 1) / columns) * pixels};
-  sheet.pixels.assign(sheet.size.x * sheet.size.y * 4, 255);
+  Bitmap sheet = BlankSheet(Vec2Int(columns, (cells + columns - 1) / columns) * pixels);
   int index = 0;
   for (const Strip& strip : strips) {
     const RenderView view = Frame(strip, pixels - 1, options);

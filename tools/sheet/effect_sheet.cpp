@@ -53,8 +53,7 @@ Bitmap DrawEffectSheet(const Options& options, Renderer& renderer) {
   const RenderView view{kUp * metres / 6.f, Euler({kPlayAngles, 0}), Vec2(metres / 2)};
   const Mesh floor = Floor(options.ground);
 
-  Bitmap sheet{Vec2Int(options.frames, paths.size()) * pixels};
-  sheet.pixels.assign(sheet.size.x * sheet.size.y * 4, 255);
+  Bitmap sheet = BlankSheet(Vec2Int(options.frames, paths.size()) * pixels);
   for (size_t row = 0; row < paths.size(); ++row) {
     Object& root = SetUp(paths[row]);
     auto& effect = root.Get<ParticleEffect>();

@@ -15,6 +15,8 @@ void Fill(Vec2Int min, Vec2Int max, PackedColor color, Bitmap& target) {
 
 }  // namespace
 
+Bitmap BlankSheet(Vec2Int size) { return {size, std::vector<uint8_t>(size.x * size.y * 4, 255)}; }
+
 void Paste(const Bitmap& source, Vec2Int topLeft, Bitmap& target) {
   for (int y = 0; y < source.size.y; ++y) {
     std::copy_n(&source.pixels[y * source.size.x * 4], source.size.x * 4,

@@ -10,6 +10,7 @@
 /// What the tool adds to the pictures it takes.
 namespace Corvane::Sheet {
 
+Bitmap BlankSheet(Vec2Int size);
 void Paste(const Bitmap& source, Vec2Int topLeft, Bitmap& target);
 /// One line on a dark band, cut off at `width` pixels.
 void Label(std::string_view text, Vec2Int topLeft, int width, Bitmap& target);

@@ -5,8 +5,8 @@
 #include "engine/ui/drawing/brush.h"
 #include "engine/ui/drawing/stamps.h"
 #include "engine/ui/image.h"
+#include "engine/ui/lettering/typeface.h"
 #include "engine/ui/text.h"
-#include "engine/ui/typeface.h"
 
 namespace Corvane {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/host/svg.h"
-#include "engine/ui/typeface.h"
+#include "engine/ui/lettering/typeface.h"
 
 namespace Corvane {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 #include <tuple>
 
-#include "engine/ui/canvas_painter.h"
 #include "engine/ui/drawing/atlas.h"
+#include "engine/ui/drawing/canvas_painter.h"
 #include "engine/ui/font.h"
 #include "engine/ui/sprite.h"
 

@@ -16,8 +16,6 @@ TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
   const Camera& camera = *Camera::Main();
   EXPECT_THAT(camera.WorldToScreenPoint({10, 0, -14}), IsNear(Vec3(540, 0, 20)));
   EXPECT_THAT(camera.ScreenPointToRay({0, 960}).At(20), IsNear(Vec3(-8, 0, 18)));
-  EXPECT_THAT(Vec2(camera.ProjectionMatrix() * camera.ViewMatrix() * Vec4(10, 0, -14, 1)),
-              IsNear(Vec2(1, -1)));
   engine->screenSize = {1280, 720};
   EXPECT_THAT(camera.WorldToScreenPoint({17, 0, 18}), IsNear(Vec3(1000, 720, 20)));
 }

@@ -131,21 +131,6 @@ TEST_F(TweenTest, NoLoopLosesItsCallbacksInALongFrame) {
   EXPECT_THAT(notes, ElementsAre("tap", "tap", "tap", "end"));
 }
 
-TEST_F(TweenTest, AKeptSequenceRewindsToItsFirstValuesAndPlaysAgain) {
-  const Tween there = Sequence(scene)
-                          .Append(Tweens::Move(box, kUp, 0.1f))
-                          .Append(Tweens::Move(box, kRight, 0.1f))
-                          .KeepWhenComplete()
-                          .OnComplete(Note("done"));
-  RunFor(1);
-  there.Rewind();
-  RunFor(1);
-  EXPECT_EQ(box.Position(), Vec3(0));
-  there.Restart();
-  RunFor(1);
-  EXPECT_THAT(notes, ElementsAre("done", "done"));
-}
-
 TEST_F(TweenTest, DiesWithItsTargetOrOwnerAndReleasesWhoeverWaits) {
   Object& owner = scene.CreateChild("Owner");
   Object& other = scene.CreateChild("Other");

@@ -41,11 +41,11 @@ TEST_F(LayoutTest, AnchorsFollowTheScreen) {
 
 TEST_F(LayoutTest, APositionSetInScreenPixelsSurvivesLayout) {
   engine->screenSize = {1080, 2400};
-  Author("Marker", R"({"RectTransform": {"anchor": "Top", "position": [5, 5], "size": [10, 10]}})");
+  Author("Marker", R"({"RectTransform": {"anchor": "Top", "position": [5, 5], "fit": "Both"}})");
   Show("");
   auto& marker = Resources::Current().LoadTemplate<RectTransform>("Marker").Instantiate(*canvas);
   marker.Owner().SetPosition({300, 400, 0});
-  marker.SetSizeDelta({50, 50});
+  marker.OnContentChanged();
   Step(2);
 
   EXPECT_EQ(marker.Owner().Position(), Vec3(300, 400, 0));

@@ -1,6 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/drawing/canvas_painter.h"
 #include "engine/ui/ui_queries.h"
 #include "tests/support/engine_test.h"
 
@@ -83,10 +83,11 @@ TEST_F(WindowTest, AWindowMayVanishUnderTheFinger) {
 }
 
 TEST_F(WindowTest, ADragFromTheWorldCarriesOnAcrossTheWindow) {
-  Drag(kWorld, Middle(*rows[1]));
+  const Vec2 row = Middle(*rows[1]);
+  Drag(kWorld, row);
   EXPECT_EQ(world.size(), 12u);
   EXPECT_THAT(clicks, testing::IsEmpty());
-  EXPECT_EQ(list.NormalizedPosition(), 1);
+  EXPECT_EQ(Middle(*rows[1]), row);
 }
 
 TEST_F(WindowTest, OnlyALiveButtonClicksAndOnlyOneAtATime) {
@@ -111,22 +112,23 @@ TEST_F(WindowTest, ADragScrollsInsteadOfClickingAndGlidesOnWhileTheGameIsPaused)
   Time::SetScale(0);
   const Vec2 start = Middle(*rows[5]);
   Drag(start, start + Vec2(0, 150));
-  const float released = list.NormalizedPosition();
+  const float released = Middle(*rows[5]).y;
   ASSERT_TRUE(RunUntil([&] { return !list.IsMoving(); }));
-  EXPECT_LT(released, 1);
-  EXPECT_LT(list.NormalizedPosition(), released);
+  EXPECT_GT(released, start.y);
+  EXPECT_GT(Middle(*rows[5]).y, released);
   EXPECT_THAT(clicks, testing::IsEmpty());
 
-  list.SetNormalizedPosition(1);
+  list.Wheel(100);
   Drag(start, start - Vec2(0, 200));
   RunFor(1);
   EXPECT_NEAR(Middle(*rows[5]).y, start.y, 0.01f);
 }
 
 TEST_F(WindowTest, TheWheelScrollsAListAndDoesNotPinch) {
+  const float top = Middle(*rows[0]).y;
   Input::Current().Feed(WheelTurn{Middle(list), -100});
   Step();
-  EXPECT_NEAR(list.NormalizedPosition(), 0, 1e-4f);
+  EXPECT_NEAR(Middle(*rows[0]).y, top + list.Range(), 0.01f);
   EXPECT_THAT(world, testing::IsEmpty());
 }
 

@@ -52,6 +52,12 @@ class CampTest : public testing::Test {
     Restart();
   }
 
+  /// Presses the button, and lets whatever it opens settle.
+  void Press(std::string_view button) {
+    game->Press(button);
+    game->Run(0.5);
+  }
+
   template <class T>
   static T& Get() {
     return Camp().Owner().NearestContainer()->Resolve<T>();

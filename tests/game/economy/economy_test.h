@@ -21,12 +21,6 @@ class EconomyTest : public CampTest {
     return Resources::Current().Load<Shops::ShopItem>("Shop/Items/" + name);
   }
 
-  /// Presses the button, and lets whatever it opens settle.
-  void Press(std::string_view button) {
-    game->Press(button);
-    game->Run(0.5);
-  }
-
   void WatchAd() {
     ASSERT_TRUE(game->RunUntil([&] { return game->HasButton("AdContinueClose"); }));
     Press("AdContinueClose");

@@ -9,12 +9,6 @@ namespace Corvane::Tarnwick {
 /// The shipped game, looked at through its interface.
 class InterfaceTest : public CampTest {
  protected:
-  /// Waits for whatever the press sets moving.
-  void Press(std::string_view button) {
-    game->Press(button);
-    game->Run(0.5);
-  }
-
   static std::optional<ButtonTarget> ButtonNamed(std::string_view name) { return FindButtonTarget(name); }
   static bool IsEnabled(std::string_view name) { return ButtonNamed(name).value().enabled; }
 

@@ -1,9 +1,9 @@
-#include "engine/ui/touch_router.h"
+#include "engine/ui/touch/touch_router.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/touch_map.h"
+#include "engine/ui/touch/touch_map.h"
 
 namespace Corvane {
 namespace {

@@ -1,11 +1,11 @@
-#include "engine/ui/text_layout.h"
+#include "engine/ui/lettering/text_layout.h"
 
 #include <algorithm>
 #include <bit>
 #include <span>
 #include <utility>
 
-#include "engine/ui/typeface.h"
+#include "engine/ui/lettering/typeface.h"
 
 namespace Corvane {
 namespace {

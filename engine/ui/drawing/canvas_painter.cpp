@@ -1,4 +1,4 @@
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/drawing/canvas_painter.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

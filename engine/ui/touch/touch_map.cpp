@@ -1,4 +1,4 @@
-#include "engine/ui/touch_map.h"
+#include "engine/ui/touch/touch_map.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/typeface.h"
+#include "engine/ui/lettering/typeface.h"
 
 #include <cmath>
 
