@@ -31,6 +31,9 @@ class ObjectBuilder {
     return root;
   }
 
+  /// Good for as long as the tree that was built.
+  const std::unordered_map<std::string, const Object*>& IdHolders() const { return idHolders; }
+
  private:
   static constexpr size_t kNone = -1;
 
@@ -187,6 +190,14 @@ class ObjectBuilder {
 
 std::unique_ptr<Object> BuildObjects(const ObjectPlan& plan, bool stampedIds) {
   return ObjectBuilder(stampedIds).Build(plan);
+}
+
+std::map<std::string, std::string> ListIdentifiers(const ObjectPlan& plan) {
+  ObjectBuilder builder(/*stampedIds=*/true);
+  const std::unique_ptr<Object> root = builder.Build(plan);
+  std::map<std::string, std::string> identifiers;
+  for (const auto& [id, holder] : builder.IdHolders()) identifiers[id] = holder->Path();
+  return identifiers;
 }
 
 }  // namespace Corvane

@@ -34,6 +34,8 @@ TemplateData::TemplateData(DataLayer file) : file(file) {}
 
 std::unique_ptr<Object> TemplateData::Build(Use use) const { return BuildObjects(Plan(), use == Use::Scene); }
 
+std::map<std::string, std::string> TemplateData::Identifiers() const { return ListIdentifiers(Plan()); }
+
 const Object& TemplateData::Prototype() const {
   if (!prototype) prototype = Build(Use::Copy);
   return *prototype;

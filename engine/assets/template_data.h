@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ class TemplateData {
   const std::string& Path() const { return *file.file; }
   std::unique_ptr<Object> Build(Use use) const;
   const Object& Prototype() const;
+  /// Those that it has as a scene, each with the path of the object that holds it.
+  std::map<std::string, std::string> Identifiers() const;
 
  private:
   const ObjectPlan& Plan() const;

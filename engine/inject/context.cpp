@@ -39,11 +39,6 @@ void Context::Run() {
   Compose(Owner());
 }
 
-Container& Context::GetContainer() const {
-  if (!container) throw std::logic_error("The context of " + Owner().Path() + " has not run");
-  return *container;
-}
-
 void Context::Start() {
   if (container) container->Initialize();
 }

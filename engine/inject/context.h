@@ -25,7 +25,6 @@ class Context : public Component {
 
   /// Installs, injects the tree and builds the container. Does nothing the second time.
   void Run();
-  Container& GetContainer() const;
 
  private:
   void Start() override;

@@ -33,13 +33,6 @@ void Preferences::Set(std::string_view key, std::string value) {
   hasChanged = true;
 }
 
-void Preferences::Remove(std::string_view key) { hasChanged |= values.erase(std::string(key)) > 0; }
-
-void Preferences::Clear() {
-  hasChanged |= !values.empty();
-  values.clear();
-}
-
 void Preferences::Flush() {
   if (!std::exchange(hasChanged, false) && !lastWriteFailed) return;
   lastWriteFailed = !Log::Guard([&] {

@@ -22,8 +22,6 @@ class Preferences {
   bool HasKey(std::string_view key) const { return values.contains(key); }
   std::optional<std::string> Find(std::string_view key) const;
   void Set(std::string_view key, std::string value);
-  void Remove(std::string_view key);
-  void Clear();
 
   /// Writes what has changed now, ahead of the end of the frame.
   void Flush();

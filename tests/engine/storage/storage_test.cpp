@@ -21,17 +21,17 @@ using FilesTest = EngineTest;
 TEST_F(PreferencesTest, AFramesChangesAreWrittenOnceAtItsEndAndTheLastOnQuitting) {
   const FaultyFiles& files = engine->Get<FaultyFiles>();
   Preferences::Current().Set("name", "Ёж \"7\"\n");
-  Preferences::Current().Set("gone", "soon");
+  Preferences::Current().Set("mood", "calm");
   Step();
-  Preferences::Current().Set("gone", "soon");
+  Preferences::Current().Set("mood", "calm");
   Step();
   EXPECT_THAT(files.operations, ElementsAre("Read preferences.json", "WriteAndFlush preferences.json.tmp",
                                             "Rename preferences.json.tmp", "FlushFolder"));
 
-  Preferences::Current().Remove("gone");
+  Preferences::Current().Set("mood", "brave");
   Restart();
   EXPECT_EQ(Preferences::Current().Find("name"), "Ёж \"7\"\n");
-  EXPECT_FALSE(Preferences::Current().HasKey("gone"));
+  EXPECT_EQ(Preferences::Current().Find("mood"), "brave");
 }
 
 TEST_F(PreferencesTest, ACrashAtAnyStepLeavesThemWhollyOldOrWhollyNew) {
