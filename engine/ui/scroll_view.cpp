@@ -13,6 +13,7 @@ constexpr float kFrictionPerSecond = 4;
 constexpr float kSpringPerSecond = 16;
 constexpr float kVelocityFollowPerSecond = 25;
 constexpr float kRestingVelocity = 8;
+constexpr float kFlungVelocity = 150;
 constexpr float kRestingOvershoot = 0.25f;
 /// The share of a drag that the content follows beyond its ends.
 constexpr float kOverdrag = 0.35f;
@@ -28,6 +29,8 @@ void ScrollView::ScrollToCenter(const RectTransform& target) {
   velocity = 0;
   SetOffset(std::clamp(Offset() + toMiddle[Axis()] * Onward(), 0.0f, Range()));
 }
+
+bool ScrollView::IsFlung() const { return std::abs(velocity) > kFlungVelocity; }
 
 void ScrollView::Grab() {
   isHeld = true;

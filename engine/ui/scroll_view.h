@@ -17,6 +17,8 @@ class ScrollView : public Mask {
   /// Brings `target` as near to the middle as the ends allow.
   void ScrollToCenter(const RectTransform& target);
   bool IsMoving() const { return isHeld || velocity != 0; }
+  /// Whether it glides too fast for a finger to have aimed at anything in it.
+  bool IsFlung() const;
 
   // For the finger and the wheel.
 

@@ -46,7 +46,10 @@ void TouchRouter::Begin(const Touch& touch) {
   const TouchMap map;
   const ShownObject* hit = map.At(touch.position);
   if (!hit || !hit->interactable) return;
-  press = {touch.finger, touch.position, kSlop * hit->canvas->ScaleFactor(), PressableButton(hit), hit->list};
+
+  // A touch that catches a list must not buy whatever was passing under the finger.
+  Button* button = hit->list && hit->list->IsFlung() ? nullptr : PressableButton(hit);
+  press = {touch.finger, touch.position, kSlop * hit->canvas->ScaleFactor(), button, hit->list};
   if (press->button) press->button->SetPressed(true);
   if (press->list) press->list->Grab();
 }

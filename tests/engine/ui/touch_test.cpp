@@ -124,6 +124,17 @@ TEST_F(WindowTest, ADragScrollsInsteadOfClickingAndGlidesOnWhileTheGameIsPaused)
   EXPECT_NEAR(Middle(*rows[5]).y, start.y, 0.01f);
 }
 
+TEST_F(WindowTest, ATapOnAFlungListStopsItAndOnlyTheNextOneClicks) {
+  const Vec2 start = Middle(*rows[5]);
+  Drag(start, start + Vec2(0, 150));
+  Tap(Middle(*rows[7]));
+  EXPECT_FALSE(list.IsMoving());
+  EXPECT_THAT(clicks, testing::IsEmpty());
+
+  Tap(Middle(*rows[7]));
+  EXPECT_THAT(clicks, ElementsAre(7));
+}
+
 TEST_F(WindowTest, TheWheelScrollsAListAndDoesNotPinch) {
   const float top = Middle(*rows[0]).y;
   Input::Current().Feed(WheelTurn{Middle(list), -100});
