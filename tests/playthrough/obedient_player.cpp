@@ -18,7 +18,6 @@ namespace Corvane::Tarnwick {
 namespace {
 
 constexpr double kCardLookSeconds = 4;
-constexpr double kGlanceSeconds = 0.4;
 /// Roughly what one pawn takes to clear a pile and carry it home.
 constexpr double kPileSeconds = 80;
 

@@ -12,8 +12,6 @@ namespace Corvane {
 namespace {
 
 constexpr double kTurnSeconds = 1;
-/// For a window or a card to come up.
-constexpr double kGlanceSeconds = 0.4;
 constexpr double kRetrySeconds = 45;
 constexpr int kMostDragsToTheStall = 20;
 

@@ -32,6 +32,9 @@ class APlayer {
   const std::vector<std::string>& Mishaps() const { return mishaps; }
 
  protected:
+  /// For a window or a card to come up.
+  static constexpr double kGlanceSeconds = 0.4;
+
   using Names = std::vector<std::string>;
   /// Picks from the rows that can be paid for, which are never none; an empty name leaves them all.
   using Chooser = std::function<std::string(const Names& affordable)>;
