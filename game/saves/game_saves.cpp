@@ -14,11 +14,14 @@
 
 namespace Corvane::Tarnwick {
 
-void BindSaveSections(Container& container) {
-  container.Resolve<Saves::SaveTypes>().Add(
-      Saves::SaveTypes::Of<CraftSaveData, PawnsSaveData, PawnStatsSaveData, ResourceContainersSaveData,
+Saves::SaveTypes SaveRecordTypes() {
+  return Saves::SaveTypes::Of<CraftSaveData, PawnsSaveData, PawnStatsSaveData, ResourceContainersSaveData,
                            EnvironmentSaveData, StoragesSaveData, ComicsSaveData, TutorialsSaveData,
-                           AirdropContainerSaveData, AirdropSaveData>());
+                           AirdropContainerSaveData, AirdropSaveData>();
+}
+
+void BindSaveSections(Container& container) {
+  container.Resolve<Saves::SaveTypes>().Add(SaveRecordTypes());
 
   container.Bind<CraftSave>();
   container.Bind<PawnsSave>();

@@ -5,6 +5,7 @@
 #include "framework/saves/file/save_packer.h"
 #include "framework/saves/model/save_converter.h"
 #include "framework/saves/model/save_parser.h"
+#include "game/saves/game_saves.h"
 #include "tests/framework/saves/sample_save.h"
 #include "tests/fuzz/fuzz_engine.h"
 
@@ -12,6 +13,7 @@ namespace Corvane::Saves {
 
 struct SaveReading : FuzzEngine {
   SaveReading() {
+    types.Add(Tarnwick::SaveRecordTypes());
     parser.Init(types);
     converter.AddConverter(std::make_unique<DropOlderSavesConverter>(Serialization::MinimumVersion()));
   }
