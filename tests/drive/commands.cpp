@@ -8,15 +8,19 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "tests/drive/arguments.h"
+#include "tests/drive/checks/claims.h"
+#include "tests/drive/checks/ledger.h"
+#include "tests/drive/checks/soak.h"
 #include "tests/drive/driver.h"
 #include "tests/drive/game_state.h"
+#include "tests/drive/players/fumbler.h"
+#include "tests/drive/players/steady_player.h"
+#include "tests/drive/players/wayward_player.h"
 #include "tests/drive/snapshot.h"
 
 #ifdef TARNWICK_DEBUG_TOOLS
 #include "debug/console/console.h"
 #endif
-#include "tests/drive/players/steady_player.h"
-#include "tests/drive/players/wayward_player.h"
 
 namespace Corvane {
 namespace {
@@ -25,6 +29,8 @@ namespace {
 Vec2 Flipped(Vec2 position) { return {position.x, Engine::Current().screenSize.y - position.y}; }
 
 Vec2 ReadPair(Arguments& arguments) { return Vec2{arguments.Number(), arguments.Number()}; }
+
+uint64_t ReadSeed(Arguments& arguments) { return static_cast<uint64_t>(arguments.Number(0)); }
 
 // Questions
 
@@ -97,7 +103,7 @@ Json Play(Driver& driver, Arguments& arguments) {
 
 Json Stray(Driver& driver, Arguments& arguments) {
   const float seconds = arguments.Number(0);
-  WaywardPlayer(driver, static_cast<uint64_t>(arguments.Number(0, 1e6f))).Play(seconds);
+  WaywardPlayer(driver, ReadSeed(arguments)).Play(seconds);
   return State(driver, arguments);
 }
 
@@ -112,6 +118,32 @@ Json RunConsole([[maybe_unused]] Driver& driver, [[maybe_unused]] Arguments& arg
 #else
   throw std::runtime_error("Only the debug preset has the console");
 #endif
+}
+
+Json Fumble(Driver& driver, Arguments& arguments) {
+  const float seconds = arguments.Number(0);
+  Fumbler(driver, ReadSeed(arguments)).Play(seconds);
+  return State(driver, arguments);
+}
+
+// Checks
+
+Json ReadLedger(Driver&, Arguments&) { return Bookkeeper().Read(); }
+
+void Witness(Driver& driver, Arguments&) { driver.GetEngine().Get<SaveWitness>(); }
+
+Json SoakFor(Driver& driver, Arguments& arguments) {
+  const float seconds = arguments.Number(0);
+  const SoakReport report = Soak(driver, seconds, ReadSeed(arguments));
+  return {{"faults", report.faults},
+          {"fumbles", report.fumbles},
+          {"fumbledSeconds", report.fumbledSeconds},
+          {"heapBytes", report.heapBytes}};
+}
+
+Json RollCall(Driver& driver, Arguments&) {
+  driver.GetEngine().RequestQuit();
+  return {{"faults", QuitAndListClaims(driver.GetEngine())}};
 }
 
 // Actions
@@ -159,6 +191,7 @@ Json Silent(Driver& driver, Arguments& arguments) {
 }
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kCommands = {
+{"fumble", Fumble}, {"ledger", ReadLedger}, {"rollcall", RollCall}, {"soak", SoakFor}, {"witness", Silent<Witness>},
     {"ads", Silent<Ads>},
     {"console", RunConsole},
     {"snapshot", Silent<Snapshot>},

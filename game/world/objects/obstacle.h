@@ -22,6 +22,7 @@ class Obstacle : public AClickable<> {
   OutlineColor GetColor() const override;
 
   const Resource* Key() const { return resourceType; }
+  const Resource* GetResource() const { return resourceType; }
   bool IsOpen() const { return isOpen.Value(); }
   bool IsFree() const { return isFree; }
   bool IsFinishCloseAnimation() const { return isFinishCloseAnimation; }

@@ -16,6 +16,7 @@ class WorkReceiver : public Tracked {
   float RequiredWork() const { return requiredWork; }
   float WorkLeft() const { return requiredWork - workDone; }
   bool IsComplete() const { return workDone >= requiredWork; }
+  int CurrentWorkers() const { return currentWorkers; }
   bool AllowInfiniteWorkers() const { return maxWorkers == 0; }
   bool IsVacant() const { return AllowInfiniteWorkers() || currentWorkers < maxWorkers; }
   /// The fraction still to do: 1 before any work, 0 when finished.
