@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/saves/file/bson_codec.h"
 #include "framework/saves/file/save_packer.h"
 #include "framework/saves/model/save_converter.h"
 #include "framework/saves/model/save_parser.h"
@@ -28,7 +29,9 @@ struct SaveReading : FuzzEngine {
     });
     if (!isAccepted) return;
     const Json written = parser.ToJson(*model);
-    if (parser.ToJson(parser.FromJson(packer.Unpack(packer.Pack(written)))) != written) std::abort();
+    const Json rewritten = parser.ToJson(parser.FromJson(packer.Unpack(packer.Pack(written))));
+    // As bytes, since a position that is not a number, which its section drops later, equals nothing.
+    if (ToBson(rewritten) != ToBson(written)) std::abort();
   }
 
   SaveTypes types = Sample::Types();

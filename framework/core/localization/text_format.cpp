@@ -18,7 +18,8 @@ const std::regex& PluralConstruct() {
   // The digits of other scripts, in UTF-8, are matched only so that the slip can be reported.
   static const std::string digit =
       "[0-9]|\xD9[\xA0-\xA9]|\xDB[\xB0-\xB9]|\xE0\xA5[\xA6-\xAF]|\xE0\xB9[\x90-\x99]|\xEF\xBC[\x90-\x99]";
-  static const std::regex construct(R"(\[()" + digit + R"()\|(.*?)\|(.*?)(?:\|(.*?))?\])");
+  // No form can hold the sign that ends it, so a construct that is never closed is given up at once.
+  static const std::regex construct(R"(\[()" + digit + R"()\|([^|\r\n]*)\|([^|\]\r\n]*)(?:\|([^\]\r\n]*))?\])");
   return construct;
 }
 
