@@ -16,8 +16,8 @@ namespace Corvane::Tarnwick {
 
 Saves::SaveTypes SaveRecordTypes() {
   return Saves::SaveTypes::Of<CraftSaveData, PawnsSaveData, PawnStatsSaveData, ResourceContainersSaveData,
-                           EnvironmentSaveData, StoragesSaveData, ComicsSaveData, TutorialsSaveData,
-                           AirdropContainerSaveData, AirdropSaveData>();
+                              EnvironmentSaveData, StoragesSaveData, ComicsSaveData, TutorialsSaveData,
+                              AirdropContainerSaveData, AirdropSaveData>();
 }
 
 void BindSaveSections(Container& container) {

@@ -5,7 +5,7 @@ class Container;
 namespace Saves {
 class SaveTypes;
 }
-}
+}  // namespace Corvane
 
 namespace Corvane::Tarnwick {
 

@@ -191,7 +191,11 @@ Json Silent(Driver& driver, Arguments& arguments) {
 }
 
 const std::map<std::string_view, Json (*)(Driver&, Arguments&)> kCommands = {
-{"fumble", Fumble}, {"ledger", ReadLedger}, {"rollcall", RollCall}, {"soak", SoakFor}, {"witness", Silent<Witness>},
+    {"fumble", Fumble},
+    {"ledger", ReadLedger},
+    {"rollcall", RollCall},
+    {"soak", SoakFor},
+    {"witness", Silent<Witness>},
     {"ads", Silent<Ads>},
     {"console", RunConsole},
     {"snapshot", Silent<Snapshot>},

@@ -37,9 +37,10 @@ def kill_over_and_over(programs, data, seed, kills):
                 game.quit()
                 return figures
 
+            game.ask(f"play {rng.uniform(0, 60)}")
             game.send("play 100000")
             game.send("run 100000")
-            time.sleep(rng.uniform(0, start_seconds / 2))
+            time.sleep(rng.uniform(0, 0.05))
             # What an earlier kill left behind is there to be coped with, but must not be counted again.
             leftover = stamp(temporary)
             if rng.random() < 0.8:
@@ -52,10 +53,10 @@ def kill_over_and_over(programs, data, seed, kills):
 
 
 def which_save(loaded, saves):
-    for name, save in zip(("loaded the last save", "loaded the previous save"), reversed(saves)):
-        if not differences(save, loaded):
-            return name
-    raise Fault(f"A start loaded neither the last save nor the previous: {differences(saves[-1], loaded)}")
+    names = [name for name, save in zip(("last", "previous"), reversed(saves)) if not differences(save, loaded)]
+    if not names:
+        raise Fault(f"A start loaded neither the last save nor the previous: {differences(saves[-1], loaded)}")
+    return "loaded the " + " or the ".join(names)
 
 
 def kill(game):

@@ -19,7 +19,8 @@ const std::regex& PluralConstruct() {
   static const std::string digit =
       "[0-9]|\xD9[\xA0-\xA9]|\xDB[\xB0-\xB9]|\xE0\xA5[\xA6-\xAF]|\xE0\xB9[\x90-\x99]|\xEF\xBC[\x90-\x99]";
   // No form can hold the sign that ends it, so a construct that is never closed is given up at once.
-  static const std::regex construct(R"(\[()" + digit + R"()\|([^|\r\n]*)\|([^|\]\r\n]*)(?:\|([^\]\r\n]*))?\])");
+  static const std::regex construct(R"(\[()" + digit +
+                                    R"()\|([^|\r\n]*)\|([^|\]\r\n]*)(?:\|([^\]\r\n]*))?\])");
   return construct;
 }
 

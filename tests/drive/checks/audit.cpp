@@ -31,7 +31,8 @@ void Audit::Look() {
   Ledger ledger = bookkeeper.Read();
   CheckCounts(ledger);
   const ResourcesCollection& resources = GameService<ResourcesCollection>();
-  for (const Resource* resource : {resources.WoodResource(), resources.SteelResource(), resources.EggResource()})
+  for (const Resource* resource :
+       {resources.WoodResource(), resources.SteelResource(), resources.EggResource()})
     CheckTotal(*resource, ledger);
   for (const Resource* key : resources.KeysResources()) CheckTotal(*key, ledger);
   for (const Resource* part : resources.RadioTowerResources()) CheckTotal(*part, ledger);
@@ -46,7 +47,8 @@ void Audit::CheckCounts(const Ledger& ledger) {
   }
   for (const Ref<Storage>& storage : GameService<Base>().Storages()) {
     const std::string& name = storage->Owner().name;
-    if (std::min({storage->UnclaimedQuantity(), storage->DisplayQuantity(), storage->DeliveringQuantity()}) < 0)
+    if (std::min({storage->UnclaimedQuantity(), storage->DisplayQuantity(), storage->DeliveringQuantity()}) <
+        0)
       Report(name + " has a negative count");
     if (storage->Deficit() < 0) Report(name + " overflows");
   }

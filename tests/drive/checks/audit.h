@@ -8,8 +8,8 @@
 namespace Corvane {
 
 /// Goes through the books every second or so, for as long as it lives: no count is negative, no storage
-/// overflows, and nothing is made or lost. Food, water and money, which are earned and spent in many ways, are
-/// exempt from the last.
+/// overflows, and nothing is made or lost. Food, water and money, which are earned and spent in many ways,
+/// are exempt from the last.
 class Audit {
  public:
   /// In the game scene.

@@ -58,7 +58,8 @@ void NoteStocks(const Base& base, Claims& claims) {
   for (const Resource* key : keys.KeysResources())
     claims.Note("loan", key->ResourceName(), keys.GetUnclaimedQuantity(key) - keys.GetDisplayQuantity(key));
   if (const CraftProcess* process = GameService<CraftsService>().GetCraftProcess().get()) {
-    for (const auto& entry : process->Repository()) claims.Note("promised units", "the craft", entry.claimQuantity);
+    for (const auto& entry : process->Repository())
+      claims.Note("promised units", "the craft", entry.claimQuantity);
   }
 }
 
@@ -69,9 +70,10 @@ void NoteEquipment(const Base& base, Claims& claims) {
     for (const ACraftable* craftable : craftList->list) {
       const EquipmentSlot* slot = base.GetWorkbench().GetInstrumentSlot(craftable);
       if (!slot) slot = base.GetDinoStall().GetDinoSlot(craftable);
-      const bool isInUse = std::ranges::any_of(GameService<PawnsService>().AllPawns(), [&](const Ref<Pawn>& pawn) {
-        return pawn->GetEquipment().IsEquippedBy(craftable) || pawn->IsMountWithDino(craftable);
-      });
+      const bool isInUse =
+          std::ranges::any_of(GameService<PawnsService>().AllPawns(), [&](const Ref<Pawn>& pawn) {
+            return pawn->GetEquipment().IsEquippedBy(craftable) || pawn->IsMountWithDino(craftable);
+          });
       claims.Note("claim", craftable->Name(), slot && !slot->IsFree() && !isInUse);
     }
   }
@@ -82,8 +84,10 @@ void NoteCity(const Object& object, Claims& claims) {
     for (const auto& entry : container->AllResources())
       claims.Note("claimed units", object.name, entry.RawCount() - entry.AvailableCount());
   }
-  if (auto* unlock = object.Find<UnlockBehaviour>()) claims.Note("workers", object.name, unlock->Work().CurrentWorkers());
-  if (auto* raptor = object.Find<Raptor>()) claims.Note("workers", object.name, raptor->HarvestWork().CurrentWorkers());
+  if (auto* unlock = object.Find<UnlockBehaviour>())
+    claims.Note("workers", object.name, unlock->Work().CurrentWorkers());
+  if (auto* raptor = object.Find<Raptor>())
+    claims.Note("workers", object.name, raptor->HarvestWork().CurrentWorkers());
   if (const auto* flock = object.Find<DinoFlock>()) claims.Note("hunt", object.name, flock->IsBeingHunted());
   if (const auto* item = object.Find<Pickable>()) claims.Note("claim", object.name, !item->IsFree());
   if (const auto* obstacle = object.Find<Obstacle>()) claims.Note("claim", object.name, !obstacle->IsFree());

@@ -27,9 +27,9 @@
 #include "game/saves/tutorial_save.h"
 #include "game/tutorials/tutorial.h"
 #include "game/tutorials/tutorial_node.h"
-#include "game/world/objects/pile.h"
 #include "game/world/objects/key_resource_container.h"
 #include "game/world/objects/obstacle.h"
+#include "game/world/objects/pile.h"
 #include "game/world/parts/visuals_controller.h"
 #include "game/world/pickables/resource_dropper.h"
 #include "game/world/world.h"
@@ -106,11 +106,13 @@ void Bookkeeper::BookCity() {
 void Bookkeeper::BookThing(const AWorldObject& thing) {
   const Object& object = thing.Owner();
   if (const auto* unlock = object.Find<UnlockBehaviour>()) Book("Shut", object.name, !unlock->IsOpen());
-  if (const auto* find = object.Find<KeyResourceContainer>()) Book(find->GetResource(), object.name, !find->IsOpen());
+  if (const auto* find = object.Find<KeyResourceContainer>())
+    Book(find->GetResource(), object.name, !find->IsOpen());
   // A pile spills its contents without striking them off.
   const auto* pile = object.Find<Pile>();
   if (const auto* container = object.Find<ResourceContainer>(); container && !(pile && pile->IsOpen())) {
-    for (const auto& entry : container->AllResources()) Book(entry.GetResource(), object.name, entry.RawCount());
+    for (const auto& entry : container->AllResources())
+      Book(entry.GetResource(), object.name, entry.RawCount());
   }
 
   const auto* obstacle = object.Find<Obstacle>();
@@ -119,11 +121,13 @@ void Bookkeeper::BookThing(const AWorldObject& thing) {
   Book("Shut", object.name, !isOpen);
   Book(obstacle->GetResource(), "spent", isOpen);
   if (const auto* dropper = object.Find<ResourceDropper>(); dropper && !dropper->IsOpen()) {
-    for (const auto& [resource, quantity] : dropper->Entries()) Book(resource, isOpen ? "ground" : object.name, quantity);
+    for (const auto& [resource, quantity] : dropper->Entries())
+      Book(resource, isOpen ? "ground" : object.name, quantity);
   }
   if (isOpen && object.Get<VisualsController>().SavedState() != VisualsState::Final) {
     Book(obstacle->GetResource(), "storage", -1);
-    if (const auto* blocker = object.Find<ZoneBlocker>()) Book("Open zones", blocker->Target()->Owner().name, 1);
+    if (const auto* blocker = object.Find<ZoneBlocker>())
+      Book("Open zones", blocker->Target()->Owner().name, 1);
   }
 }
 
@@ -153,7 +157,8 @@ void Bookkeeper::Book(const Resource* resource, const std::string& place, int qu
 
 SaveWitness::SaveWitness(Engine&) {
   listening = Log::LineEvent().Subscribe([](Log::Level, std::string_view line) {
-    if (line.starts_with("Save - ")) std::cerr << "[ledger] " + Json{Time::Frame(), Bookkeeper().Read()}.dump() + '\n';
+    if (line.starts_with("Save - "))
+      std::cerr << "[ledger] " + Json{Time::Frame(), Bookkeeper().Read()}.dump() + '\n';
   });
 }
 

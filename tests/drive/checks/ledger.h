@@ -13,14 +13,14 @@ class Engine;
 namespace Tarnwick {
 class AWorldObject;
 class Resource;
-}
+}  // namespace Tarnwick
 
-/// All that a player has and has yet to find, by item and then by place: `ledger["Wood"]["ground"]`. Zeros are
-/// left out. It holds nothing that starts over, so a restart must leave it as it was.
+/// All that a player has and has yet to find, by item and then by place: `ledger["Wood"]["ground"]`. Zeros
+/// are left out. It holds nothing that starts over, so a restart must leave it as it was.
 using Ledger = std::map<std::string, std::map<std::string, int>>;
 
-/// Draws up ledgers from the running objects, not from their save sections. A load on its way is booked where it
-/// came from, a falling airdrop as landed, and an obstacle that is opening as finished.
+/// Draws up ledgers from the running objects, not from their save sections. A load on its way is booked where
+/// it came from, a falling airdrop as landed, and an obstacle that is opening as finished.
 class Bookkeeper {
  public:
   /// Throws outside the game scene.
@@ -42,7 +42,8 @@ class Bookkeeper {
   Ledger ledger;
 };
 
-/// Writes `[ledger] [frame, ledger]` to standard error whenever the game is saved, before the file is touched.
+/// Writes `[ledger] [frame, ledger]` to standard error whenever the game is saved, before the file is
+/// touched.
 class SaveWitness {
  public:
   explicit SaveWitness(Engine&);

@@ -36,7 +36,8 @@ std::optional<std::string> WhatIsStuck(Driver& driver) {
   if (Time::Now() == secondsBefore) return "The clock is frozen";
   if (!driver.HasButton("Menu")) return "The interface is covered";
   // At the edge of the city it moves only one way.
-  if (!DoesDragMoveTheView(driver, 1) && !DoesDragMoveTheView(driver, -1)) return "The view cannot be dragged";
+  if (!DoesDragMoveTheView(driver, 1) && !DoesDragMoveTheView(driver, -1))
+    return "The view cannot be dragged";
   const auto raycasters = GameService<LevelCamera>().Owner().FindAllInChildren<IRaycaster>();
   if (!std::ranges::all_of(raycasters, &IRaycaster::IsRaycasting)) return "The city takes no taps";
   return std::nullopt;

@@ -17,7 +17,8 @@ SoakReport Soak(Driver& driver, double seconds, uint64_t seed) {
   Audit audit;
   const double endSeconds = Time::Now() + seconds;
   while (Time::Now() < endSeconds && report.faults.empty()) {
-    WaywardPlayer(driver, rng.Next()).PlayUntil([](const GameState&) { return false; }, rng.Range(5.0f, 45.0f));
+    WaywardPlayer(driver, rng.Next())
+        .PlayUntil([](const GameState&) { return false; }, rng.Range(5.0f, 45.0f));
 
     const double startSeconds = Time::Now();
     report.fumbles += Fumbler(driver, rng.Next()).Play(rng.Range(5.0f, 90.0f));

@@ -17,8 +17,8 @@ struct SoakReport {
   size_t heapBytes = 0;
 };
 
-/// Spells of fumbling and of wayward play, for `seconds` of game time and under an `Audit`. The game must come
-/// back to life after each spell of fumbling, or the soak ends there.
+/// Spells of fumbling and of wayward play, for `seconds` of game time and under an `Audit`. The game must
+/// come back to life after each spell of fumbling, or the soak ends there.
 SoakReport Soak(Driver& driver, double seconds, uint64_t seed);
 
 size_t HeapBytesInUse();

@@ -25,10 +25,11 @@ int Fumbler::Play(double seconds) {
     int percent;
   };
   static constexpr Move kMoves[] = {
-      {&Fumbler::TapAnywhere, 15}, {&Fumbler::TapButton, 24}, {&Fumbler::MashButtons, 9}, {&Fumbler::TapThing, 4},
-      {&Fumbler::WatchAd, 3}, {&Fumbler::Drag, 10}, {&Fumbler::Pinch, 4}, {&Fumbler::TurnWheel, 2},
-      {&Fumbler::StrayFinger, 8}, {&Fumbler::Wait, 12}, {&Fumbler::Stall, 1}, {&Fumbler::ChangeFocus, 3},
-      {&Fumbler::Suspend, 1}, {&Fumbler::ChangeAds, 3}, {&Fumbler::Resize, 1}};
+      {&Fumbler::TapAnywhere, 15}, {&Fumbler::TapButton, 24}, {&Fumbler::MashButtons, 9},
+      {&Fumbler::TapThing, 4},     {&Fumbler::WatchAd, 3},    {&Fumbler::Drag, 10},
+      {&Fumbler::Pinch, 4},        {&Fumbler::TurnWheel, 2},  {&Fumbler::StrayFinger, 8},
+      {&Fumbler::Wait, 12},        {&Fumbler::Stall, 1},      {&Fumbler::ChangeFocus, 3},
+      {&Fumbler::Suspend, 1},      {&Fumbler::ChangeAds, 3},  {&Fumbler::Resize, 1}};
 
   int moves = 0;
   for (const double endSeconds = Time::RealNow() + seconds; Time::RealNow() < endSeconds; ++moves) {
@@ -38,7 +39,8 @@ int Fumbler::Play(double seconds) {
     driver.Step(rng.Range(0, 12));
   }
   driver.SetFocus(true);
-  for (const int finger : {kFirstStrayFinger, kFirstStrayFinger + 1}) Feed(finger, TouchPhase::Up, Anywhere());
+  for (const int finger : {kFirstStrayFinger, kFirstStrayFinger + 1})
+    Feed(finger, TouchPhase::Up, Anywhere());
   driver.Step();
   return moves;
 }
@@ -91,7 +93,8 @@ void Fumbler::Pinch() { driver.Pinch(std::exp2(rng.Range(-3.0f, 3.0f))); }
 void Fumbler::TurnWheel() { Input::Current().Feed(WheelTurn{Anywhere(), rng.Range(-5.0f, 5.0f)}); }
 
 void Fumbler::StrayFinger() {
-  constexpr TouchPhase kPhases[] = {TouchPhase::Down, TouchPhase::Move, TouchPhase::Up, TouchPhase::Up, TouchPhase::Cancel};
+  constexpr TouchPhase kPhases[] = {TouchPhase::Down, TouchPhase::Move, TouchPhase::Up, TouchPhase::Up,
+                                    TouchPhase::Cancel};
   const int finger = kFirstStrayFinger + rng.Range(0, 2);
   const TouchPhase phase = AnyOf(kPhases, rng);
   Feed(finger, phase, Anywhere());

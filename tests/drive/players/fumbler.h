@@ -7,8 +7,8 @@ namespace Corvane {
 
 class Driver;
 
-/// A small child with the phone, on a bad day for the phone: it taps, mashes, flings and pinches at random, buys
-/// and watches whatever comes up, while the app loses focus, stalls and turns, and the ads fail.
+/// A small child with the phone, on a bad day for the phone: it taps, mashes, flings and pinches at random,
+/// buys and watches whatever comes up, while the app loses focus, stalls and turns, and the ads fail.
 class Fumbler {
  public:
   Fumbler(Driver& driver, uint64_t seed) : driver(driver), rng(seed) {}
