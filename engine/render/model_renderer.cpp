@@ -34,8 +34,11 @@ const Pose& ModelRenderer::CurrentPose() {
 
 void ModelRenderer::Draw(DrawList& list) {
   if (tint.a <= 0 || !IsSeenIn(list)) return;
-  MeshDraw draw{
-      .mesh = &GetMesh(), .toWorld = Owner().WorldMatrix(), .tint = tint, .castsShadow = castsShadow};
+  MeshDraw draw{.mesh = &GetMesh(),
+                .toWorld = Owner().WorldMatrix(),
+                .tint = tint,
+                .glow = glow,
+                .castsShadow = castsShadow};
   if (poseSource) {
     model->GetSkeleton().Solve(CurrentPose(), draw.toWorld, boneMatrices);
     draw.bones = boneMatrices;

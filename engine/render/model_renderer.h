@@ -38,6 +38,8 @@ class ModelRenderer : public Drawable {
 
   /// Multiplies the model's colours; an alpha below 1 makes it translucent.
   Color tint;
+  /// The share of its colours that ignores the light. A little keeps a figure bright in the shade.
+  float glow = 0;
   bool castsShadow = true;
   /// Whether an `Outline` above it takes it in.
   bool outlined = true;
@@ -55,7 +57,7 @@ class ModelRenderer : public Drawable {
   int64_t posedFrame = -1;
   std::vector<Mat4> boneMatrices;
 
-  FIELDS(ModelRenderer, (Drawable), (), (model, colors, tint, castsShadow, outlined));
+  FIELDS(ModelRenderer, (Drawable), (), (model, colors, tint, glow, castsShadow, outlined));
 };
 
 }  // namespace Corvane

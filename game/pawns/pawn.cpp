@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_effect.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/tweens.h"
 #include "game/base/dinos/tamed_dino.h"
 #include "game/foundation/settings/craftable_dinos.h"
 #include "game/foundation/settings/pawn_skins.h"
@@ -125,6 +126,7 @@ bool Pawn::IsMountWithDino(const ACraftable* craftableDino) const {
 }
 
 void Pawn::MountDino(ATamedDino& dino) {
+  const Vec3 origin = Position();
   mountedDino = dino;
   movement->SetActive(false);
   parentOnFoot = Owner().Parent();
@@ -133,18 +135,31 @@ void Pawn::MountDino(ATamedDino& dino) {
   Owner().SetParentInPlace(dino.SaddleRoot());
   Owner().SetLocalPosition(Vec3(0));
   Owner().SetLocalRotation(kNoRotation);
+  HopFrom(origin);
   RefreshPose();
 }
 
 void Pawn::UnmountDino() {
   const Ref<ATamedDino> dino = std::exchange(mountedDino, nullptr);
+  const Vec3 origin = Position();
   Owner().SetParent(*parentOnFoot);
   Owner().SetPosition(dino->StirrupsPosition());
   Owner().SetRotation(dino->YRotation());
   Owner().SetLocalScale(scaleOnFoot);
 
   movement->SetActive(true);
+  HopFrom(origin);
   RefreshPose();
+}
+
+void Pawn::HopFrom(Vec3 origin) {
+  Object& body = *skinObject;
+  body.SetPosition(origin);
+  Tweens::Custom(body, hopSeconds, [&body, offset = body.LocalPosition(), height = hopHeight] {
+    return Motion{[&body, offset, height](float t) {
+      body.SetLocalPosition((offset + kUp * (4 * height * t)) * (1 - t));
+    }};
+  }).SetEase(Ease::Linear);
 }
 
 }  // namespace Corvane::Tarnwick

@@ -76,11 +76,16 @@ class Pawn : public Component, public IMovement {
   void OnEnable() override;
 
   IMovement& Legs() const;
+  /// Only the skin hops: the pawn itself is in its new place already.
+  void HopFrom(Vec3 origin);
   void RefreshPose();
   void OnSpeedUpChanged();
 
   Ref<PawnAnimations> animations;
   Ref<ParticleEffect> speedUpVFX;
+  /// Into the saddle and out of it.
+  float hopHeight = 0.8f;
+  float hopSeconds = 0.3f;
 
   Ref<SpeedUp> speedUp;
   const PawnStatsService* statsService = nullptr;
@@ -100,7 +105,7 @@ class Pawn : public Component, public IMovement {
   Ref<Object> parentOnFoot;
   Vec3 scaleOnFoot{1};
 
-  FIELDS(Pawn, (Component), (animations, speedUpVFX), ());
+  FIELDS(Pawn, (Component), (animations, speedUpVFX), (hopHeight, hopSeconds));
 };
 
 }  // namespace Corvane::Tarnwick

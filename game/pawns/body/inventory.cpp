@@ -56,7 +56,8 @@ void Inventory::PlaceInStack(Object& item, int index) const {
   const float height = layerHeight * layer;
   const bool isCrosswise = layer % 2 == 1;
   item.SetLocalPosition(isCrosswise ? Vec3(0, height, across) : Vec3(across, height, 0));
-  item.SetLocalRotation(isCrosswise ? AngleAxis(90, kUp) : kNoRotation);
+  // Items are modelled along X, and lie across their row.
+  item.SetLocalRotation(isCrosswise ? kNoRotation : AngleAxis(90, kUp));
 }
 
 }  // namespace Corvane::Tarnwick

@@ -1,6 +1,7 @@
 #include "game/pawns/body/pawn_animations.h"
 
 #include "engine/animation/animator.h"
+#include "engine/particles/particle_effect.h"
 
 namespace Corvane::Tarnwick {
 
@@ -27,6 +28,17 @@ void PawnAnimations::Set(const PawnAnimationSettings::AnimationSettings& animati
   if (!animator) return;
   animator->SetFloat(animation.speed, speed);
   animator->SetBool(animation.key, state);
+}
+
+void PawnAnimations::SetHandwork(const PawnAnimationSettings::AnimationSettings& animation, bool state,
+                                 float speed) {
+  Set(animation, state, speed);
+  if (!handworkVFX) return;  // A pawn that is being destroyed still breaks off its work.
+  if (state) {
+    handworkVFX->Play();
+  } else {
+    handworkVFX->Stop();
+  }
 }
 
 void PawnAnimations::SetSittingAnimation(bool state) {

@@ -3,6 +3,10 @@
 #include "game/foundation/animation/animator_callbacks.h"
 #include "game/pawns/body/pawn_animation_settings.h"
 
+namespace Corvane {
+class ParticleEffect;
+}
+
 namespace Corvane::Tarnwick {
 
 /// Speaks to the animator of the skin that the pawn wears. Without one, everything is over at once.
@@ -12,8 +16,10 @@ class PawnAnimations : public Component, public IAnimatorCallbacksReceiver {
   void FindAnimator(Animator& newAnimator);
 
   void SetRunAnimation(bool state, float speed) { Set(settings->runSettings, state, speed); }
-  void SetLootingAnimation(bool state, float speed) { Set(settings->lootingSettings, state, speed); }
-  void SetCraftingAnimation(bool state, float speed) { Set(settings->craftingSettings, state, speed); }
+  void SetLootingAnimation(bool state, float speed) { SetHandwork(settings->lootingSettings, state, speed); }
+  void SetCraftingAnimation(bool state, float speed) {
+    SetHandwork(settings->craftingSettings, state, speed);
+  }
   void SetGrinderAnimation(bool state, float speed) { Set(settings->grinderSettings, state, speed); }
   void ChainSawAnimation(bool state, float speed) { SetGrinderAnimation(state, speed); }
   void SetSittingAnimation(bool state);
@@ -29,6 +35,9 @@ class PawnAnimations : public Component, public IAnimatorCallbacksReceiver {
 
   void ReleaseAnimator();
   void Set(const PawnAnimationSettings::AnimationSettings& animation, bool state, float speed);
+  void SetHandwork(const PawnAnimationSettings::AnimationSettings& animation, bool state, float speed);
+
+  Ref<ParticleEffect> handworkVFX;
 
   AnimatorCallbacksService* callbacksService = nullptr;
   const PawnAnimationSettings* settings = nullptr;
@@ -37,7 +46,7 @@ class PawnAnimations : public Component, public IAnimatorCallbacksReceiver {
   const Animator* subscribed = nullptr;
   bool isPickingUp = false;
 
-  FIELDS(PawnAnimations, (Component), (), ());
+  FIELDS(PawnAnimations, (Component), (handworkVFX), ());
 };
 
 }  // namespace Corvane::Tarnwick
