@@ -5,8 +5,8 @@
 namespace Corvane {
 namespace {
 
-constexpr float kWidthOfShortSide = 3.2f / 540;
-constexpr float kClearanceMetres = 0.45f;  // Grass and litter that touch a thing do not break its line.
+constexpr float kWidthOfHeight = 3.2f / 960;  // The height is what the camera fits the world to.
+constexpr float kClearanceMetres = 0.45f;     // Grass and litter that touch a thing do not break its line.
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 clip;
@@ -79,7 +79,7 @@ void OutlinePass::Draw(const DrawList& list, const FrameGeometry& geometry, cons
                        const Gl::Framebuffer& picture, Vec2Int size, RenderStats& stats) {
   if (geometry.Silhouettes().empty()) return;
   if (!mask || mask->texture.Size() != size) mask.emplace(size);
-  const float widthPixels = std::max(kWidthOfShortSide * std::min(size.x, size.y), 2.f);
+  const float widthPixels = std::max(kWidthOfHeight * size.y, 2.f);
   FindAreas(list, geometry, 2 * (widthPixels + 1) / Vec2(size));
 
   world.CopyDepthTo(mask->worldDepthTarget);
