@@ -96,7 +96,7 @@ class CityTest : public CampTest, public testing::WithParamInterface<Order> {
           crafted.push_back(CraftSave::CraftLevel::Of(*craftable->Levels().back()));
       }
     });
-    ASSERT_EQ(Zones().size(), std::size(kZoneGrounds));
+    ASSERT_EQ(Zones().size(), std::size(kZoneGrounds)) << "Each zone needs its row in kZoneGrounds";
     for (const Zone* zone : Zones()) std::ranges::copy(ThingsIn(*zone), std::back_inserter(shut));
   }
 
