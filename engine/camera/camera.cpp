@@ -24,12 +24,10 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   return {(Vec2(seen) / HalfSize() + 1.0f) * 0.5f * ScreenSize(), seen.z};
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec2 screen, float depth) const {
-  const Vec3 seen((screen / ScreenSize() * 2.0f - 1.0f) * HalfSize(), depth);
-  return Owner().Position() + Owner().Rotation() * seen;
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+  const Vec3 seen((screen / ScreenSize() * 2.0f - 1.0f) * HalfSize(), 0);
+  return {Owner().Position() + Owner().Rotation() * seen, Owner().Forward()};
 }
-
-Ray Camera::ScreenPointToRay(Vec2 screen) const { return {ScreenToWorldPoint(screen), Owner().Forward()}; }
 
 void Camera::Validate() const { CheckField(orthographicSize > 0, "orthographicSize", "must be above 0"); }
 

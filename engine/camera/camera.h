@@ -16,7 +16,6 @@ class Camera : public Component {
 
   /// Pixels in x and y, and in z the metres in front of the camera.
   Vec3 WorldToScreenPoint(Vec3 world) const;
-  Vec3 ScreenToWorldPoint(Vec2 screen, float depth = 0) const;
   /// Starts on the camera's own plane.
   Ray ScreenPointToRay(Vec2 screen) const;
 
