@@ -1,26 +1,20 @@
 #include <iostream>
 
-#include <gmock/gmock.h>
-
 #include "engine/inject/container.h"
 #include "engine/scene/scenes.h"
 #include "game/base/base.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/pawns/stats/pawn_stats_service.h"
 #include "game/world/objects/world_object.h"
-#include "tests/drive/driver.h"
 #include "tests/drive/players/steady_player.h"
 #include "tests/drive/players/wayward_player.h"
 #include "tests/playthrough/chronicle.h"
-#include "tests/playthrough/seeds.h"
-#include "tests/support/temp_folder.h"
+#include "tests/playthrough/whole_game_test.h"
 
 namespace Corvane::Tarnwick {
 namespace {
 
 using namespace testing;
-
-constexpr double kMinute = 60;
 
 int RunningLevel() {
   Container& services = *FindInScenes<Base>()->Owner().NearestContainer();
@@ -38,12 +32,10 @@ std::vector<std::string> ThingsLeft() {
   return names;
 }
 
-/// The shipped game, played by taps alone.
-class Playthrough : public Test {
+class Playthrough : public WholeGameTest {
  protected:
-  /// Quits, if the game runs, and starts it on the same data.
   void Start(uint64_t seed, Vec2Int size = {540, 960}) {
-    game.emplace(DriverSetup{.dataFolder = data.Path(), .seed = seed, .size = size});
+    Launch(seed, size);
     ASSERT_TRUE(game->Player().PlayUntil([](const GameState&) { return true; }, kMinute));
     chronicle = &Chronicle::Begin();
   }
@@ -51,12 +43,9 @@ class Playthrough : public Test {
   void ExpectNoTrouble(const APlayer& player) {
     std::cout << chronicle->Report();
     for (const std::string& mishap : player.Mishaps()) std::cout << "Mishap: " << mishap << '\n';
-    EXPECT_THAT(game->Errors(), IsEmpty());
     EXPECT_THAT(chronicle->stuckPawns, IsEmpty());
   }
 
-  TempFolder data;
-  std::optional<Driver> game;
   const Chronicle* chronicle = nullptr;
 };
 

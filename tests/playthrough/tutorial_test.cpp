@@ -1,15 +1,11 @@
 #include <iostream>
 
-#include <gmock/gmock.h>
-
 #include "engine/scene/scenes.h"
 #include "game/tutorials/widgets/tutorial_popup.h"
-#include "tests/drive/driver.h"
 #include "tests/drive/players/steady_player.h"
 #include "tests/drive/players/wayward_player.h"
 #include "tests/playthrough/obedient_player.h"
-#include "tests/playthrough/seeds.h"
-#include "tests/support/temp_folder.h"
+#include "tests/playthrough/whole_game_test.h"
 
 // The sanitizers would take the best part of an hour over each of these.
 #ifndef TARNWICK_DEBUG_TOOLS
@@ -17,15 +13,10 @@
 namespace Corvane::Tarnwick {
 namespace {
 
-constexpr double kMinute = 60;
-
-/// The shipped tutorial, played by taps alone.
-class WholeTutorial : public testing::Test {
+class WholeTutorial : public WholeGameTest {
  protected:
-  /// Quits, if the game runs, and starts it on the same data.
   void Start(uint64_t seed, Vec2Int size = {540, 960}) {
-    if (game) EXPECT_THAT(game->Errors(), testing::IsEmpty());
-    game.emplace(DriverSetup{.dataFolder = data.Path(), .seed = seed, .size = size});
+    Launch(seed, size);
     lastLookSeconds.reset();
   }
 
@@ -45,11 +36,7 @@ class WholeTutorial : public testing::Test {
     EXPECT_TRUE(hasEnded) << "Stuck at " << node;
     EXPECT_LT(blankSeconds, 0.03 * ledSeconds);
     EXPECT_LT(longestBlankSeconds, 20);
-    EXPECT_THAT(game->Errors(), testing::IsEmpty());
   }
-
-  TempFolder data;
-  std::optional<Driver> game;
 
  private:
   void Watch(const GameState& state) {
