@@ -12,7 +12,9 @@
 namespace Corvane::Tarnwick {
 namespace {
 
-constexpr int kFrames = 1200;
+constexpr int kFrames = 600;
+/// The same view in fewer pixels, which spares the benchmark minutes of drawing.
+constexpr Vec2Int kScreen{135, 240};
 
 /// Times `step`, and reports how many of the steps allocate.
 void CountAllocatingSteps(benchmark::State& state, const auto& step) {
@@ -60,6 +62,7 @@ void StartHauling(LateGame&) { LateGame::SupplyHauling(LateGame::kLooseItems); }
 /// Whole frames, drawing included.
 void FrameAllocations(benchmark::State& state, void (*begin)(LateGame&)) {
   LateGame game;
+  game->Resize(kScreen);
   const GlContext context;
   FramePainter painter;
   const auto frame = [&] {
