@@ -1,17 +1,22 @@
 """One game, quit at random moments and taken up by a fresh process each time."""
+import collections
 import random
 
 from game import Fault, Game, differences
 
 # Fumbling brings in what the players never pay for: airdrops, boosters and the shop.
 TEMPERS = ["play {seconds}"] * 7 + ["stray {seconds} {seed}"] + ["fumble {seconds} {seed}"] * 2
-LONGEST_LIFE_SECONDS = 70
+LONGEST_LIFE_SECONDS = 30
+# Short lives alone would hardly ever end as a gate opens, and never see a harvest or an expedition's return.
+PATIENT_SHARE = 0.12
+LONGEST_WAIT_SECONDS = 300
+PLACES = ("ground", "craft", "airdrop", "farm", "expedition", "stall", "tower")
 
 
 def play_in_lives(programs, data, seed, most_lives):
     """To the ending, or until the lives are used up. The figures say which."""
     rng = random.Random(seed)
-    figures = {"restarts": 0, "game seconds": 0, "ended": False, "restarts with something in": {}}
+    figures = {"restarts": 0, "game seconds": 0, "ended": False, "restarts with something in": collections.Counter()}
     left = None
     for life in range(most_lives):
         with Game(programs, data, rng.randrange(10**6)) as game:
@@ -19,12 +24,15 @@ def play_in_lives(programs, data, seed, most_lives):
             if left:
                 if changes := differences(left, game.ask("ledger")):
                     raise Fault(f"Restart {life} changed the ledger: {changes}")
-                count_restart(figures, left)
+                figures["restarts"] += 1
+                figures["restarts with something in"].update(sorted(places_in_use(left)))
             if figures["ended"]:
                 break
 
             seconds = LONGEST_LIFE_SECONDS * rng.random() ** 2
             game.ask(rng.choice(TEMPERS).format(seconds=seconds, seed=rng.randrange(10**6)))
+            if rng.random() < PATIENT_SHARE:
+                play_until_news(game)
             # A player always finishes its move, so the moment is not yet a random one.
             game.ask(f"run {rng.uniform(0, 2)}")
             state = game.ask("state")
@@ -35,8 +43,16 @@ def play_in_lives(programs, data, seed, most_lives):
     return figures
 
 
-def count_restart(figures, ledger):
-    figures["restarts"] += 1
-    tally = figures["restarts with something in"]
-    for place in ("ground", "craft", "airdrop", "farm", "expedition", "stall", "tower"):
-        tally[place] = tally.get(place, 0) + any(place in places for places in ledger.values())
+def play_until_news(game):
+    def headlines():
+        ledger = game.ask("ledger")
+        return set(ledger["Open zones"]) | places_in_use(ledger) - {"ground", "craft"}
+
+    old = headlines()
+    deadline = game.ask("state")["time"] + LONGEST_WAIT_SECONDS
+    while game.ask("play 1")["time"] < deadline and headlines() <= old:
+        pass
+
+
+def places_in_use(ledger):
+    return {place for places in ledger.values() for place in places if place in PLACES}

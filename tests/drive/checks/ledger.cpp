@@ -41,8 +41,9 @@ namespace Corvane {
 using namespace Tarnwick;
 
 Bookkeeper::Bookkeeper() {
-  for (AWorldObject* thing : GameService<World>().Owner().FindAllInChildren<AWorldObject>(Among::All))
-    things.emplace_back(thing);
+  const Object& city = GameService<World>().Owner();
+  for (Zone* zone : city.FindAllInChildren<Zone>(Among::All)) zones.emplace_back(zone);
+  for (AWorldObject* thing : city.FindAllInChildren<AWorldObject>(Among::All)) things.emplace_back(thing);
 }
 
 Ledger Bookkeeper::Read() {
@@ -97,7 +98,7 @@ void Bookkeeper::BookCity() {
   World& world = GameService<World>();
   for (const Resource* resource : GameService<ResourcesCollection>().CommonResources())
     Book(resource, "ground", static_cast<int>(world.GetPickables().OfResource(resource).size()));
-  for (const Ref<Zone>& zone : world.Zones()) Book("Open zones", zone->Owner().name, zone->IsOpen());
+  for (const Ref<Zone>& zone : zones) Book("Open zones", zone->Owner().name, zone->IsOpen());
   for (const Ref<AWorldObject>& thing : things) {
     if (thing) BookThing(*thing);
   }

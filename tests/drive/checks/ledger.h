@@ -13,6 +13,7 @@ class Engine;
 namespace Tarnwick {
 class AWorldObject;
 class Resource;
+class Zone;
 }  // namespace Tarnwick
 
 /// All that a player has and has yet to find, by item and then by place: `ledger["Wood"]["ground"]`. Zeros
@@ -38,6 +39,7 @@ class Bookkeeper {
   void Book(const std::string& item, const std::string& place, int quantity);
   void Book(const Tarnwick::Resource* resource, const std::string& place, int quantity);
 
+  std::vector<Ref<Tarnwick::Zone>> zones;
   std::vector<Ref<Tarnwick::AWorldObject>> things;
   Ledger ledger;
 };

@@ -1,15 +1,22 @@
 #include "tests/drive/players/fumbler.h"
 
 #include "engine/camera/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/services/local_ad_mediation.h"
+#include "game/base/airdrops/airplane.h"
+#include "game/base/base.h"
+#include "game/base/expedition/expedition.h"
 #include "tests/drive/driver.h"
 
 namespace Corvane {
 namespace {
 
+using namespace Tarnwick;
+
 constexpr Vec2Int kScreens[] = {{540, 960}, {540, 1200}, {768, 1024}, {1280, 720}};
 /// Above those that the driver's gestures use.
 constexpr int kFirstStrayFinger = 2;
+constexpr int kMostDrags = 8;
 constexpr double kAdSeconds = 6;
 
 template <class Choices>
@@ -25,11 +32,12 @@ int Fumbler::Play(double seconds) {
     int percent;
   };
   static constexpr Move kMoves[] = {
-      {&Fumbler::TapAnywhere, 15}, {&Fumbler::TapButton, 24}, {&Fumbler::MashButtons, 9},
-      {&Fumbler::TapThing, 4},     {&Fumbler::WatchAd, 3},    {&Fumbler::Drag, 10},
-      {&Fumbler::Pinch, 4},        {&Fumbler::TurnWheel, 2},  {&Fumbler::StrayFinger, 8},
-      {&Fumbler::Wait, 12},        {&Fumbler::Stall, 1},      {&Fumbler::ChangeFocus, 3},
-      {&Fumbler::Suspend, 1},      {&Fumbler::ChangeAds, 3},  {&Fumbler::Resize, 1}};
+      {&Fumbler::TapAnywhere, 13}, {&Fumbler::ChaseOffer, 2}, {&Fumbler::TapButton, 24},
+      {&Fumbler::MashButtons, 9},  {&Fumbler::TapThing, 4},   {&Fumbler::WatchAd, 3},
+      {&Fumbler::Drag, 10},        {&Fumbler::Pinch, 4},      {&Fumbler::TurnWheel, 2},
+      {&Fumbler::StrayFinger, 8},  {&Fumbler::Wait, 12},      {&Fumbler::Stall, 1},
+      {&Fumbler::ChangeFocus, 3},  {&Fumbler::Suspend, 1},    {&Fumbler::ChangeAds, 3},
+      {&Fumbler::Resize, 1}};
 
   int moves = 0;
   for (const double endSeconds = Time::RealNow() + seconds; Time::RealNow() < endSeconds; ++moves) {
@@ -62,16 +70,37 @@ void Fumbler::MashButtons() {
   }
 }
 
-// The airplane is seldom there, so it is never passed over.
 void Fumbler::TapThing() {
   if (!Camera::Main()) return;
   std::vector<Vec2> positions;
   for (const ObjectTarget& thing : driver.Objects()) {
-    const std::optional<Vec2> position = FindTapPosition(*thing.object);
-    if (position && thing.type == "Airplane") return driver.Tap(*position);
-    if (position) positions.push_back(*position);
+    if (const std::optional<Vec2> position = FindTapPosition(*thing.object)) positions.push_back(*position);
   }
   if (!positions.empty()) driver.Tap(AnyOf(positions, rng));
+}
+
+// Chance alone would hardly ever hit the airplane, or get to an expedition's haul before the wayward player
+// does.
+void Fumbler::ChaseOffer() {
+  const Base* base = FindInScenes<Base>();
+  if (!base || !driver.HasButton("Menu")) return;
+  if (const Airplane* airplane = FindInScenes<Airplane>(); airplane && airplane->InFlight()) {
+    PanTo(airplane->Owner().Position());
+    if (const std::optional<Vec2> position = FindTapPosition(airplane->Owner())) driver.Tap(*position);
+  } else if (base->GetExpedition().State() == Expedition::EState::WaitClaim) {
+    PanTo(base->GetExpedition().StoragePosition());
+    if (const auto ready = FindButtonTarget("ExpeditionReady")) driver.Tap(ready->rect.Center());
+  } else {
+    return;
+  }
+  Wait();
+  TapButton();
+  Wait();
+  WatchAd();
+}
+
+void Fumbler::PanTo(Vec3 point) {
+  for (int drags = 0; drags < kMostDrags && driver.PanTo(Camera::Main()->WorldToScreenPoint(point));) ++drags;
 }
 
 void Fumbler::WatchAd() {

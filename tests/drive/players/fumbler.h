@@ -22,6 +22,7 @@ class Fumbler {
   void TapButton();
   void MashButtons();
   void TapThing();
+  void ChaseOffer();
   void WatchAd();
   void Drag();
   void Pinch();
@@ -35,6 +36,7 @@ class Fumbler {
   void ChangeAds();
   void Resize();
 
+  void PanTo(Vec3 point);
   Vec2 Anywhere();
   Vec2 AnyButton();
   bool Fancies(float chance) { return rng.Value() < chance; }
