@@ -5,6 +5,7 @@
 #include "engine/services/local_ad_mediation.h"
 #include "game/base/airdrops/airplane.h"
 #include "game/base/base.h"
+#include "game/base/dinos/tamed_dinos.h"
 #include "game/base/expedition/expedition.h"
 #include "tests/drive/driver.h"
 
@@ -17,6 +18,7 @@ constexpr Vec2Int kScreens[] = {{540, 960}, {540, 1200}, {768, 1024}, {1280, 720
 /// Above those that the driver's gestures use.
 constexpr int kFirstStrayFinger = 2;
 constexpr int kMostDrags = 8;
+constexpr double kGlanceSeconds = 0.5;
 constexpr double kAdSeconds = 6;
 
 template <class Choices>
@@ -79,28 +81,39 @@ void Fumbler::TapThing() {
   if (!positions.empty()) driver.Tap(AnyOf(positions, rng));
 }
 
-// Chance alone would hardly ever hit the airplane, or get to an expedition's haul before the wayward player
-// does.
+// Chance alone would hardly ever buy an airdrop or double a haul.
 void Fumbler::ChaseOffer() {
   const Base* base = FindInScenes<Base>();
-  if (!base || !driver.HasButton("Menu")) return;
-  if (const Airplane* airplane = FindInScenes<Airplane>(); airplane && airplane->InFlight()) {
-    PanTo(airplane->Owner().Position());
-    if (const std::optional<Vec2> position = FindTapPosition(airplane->Owner())) driver.Tap(*position);
-  } else if (base->GetExpedition().State() == Expedition::EState::WaitClaim) {
-    PanTo(base->GetExpedition().StoragePosition());
-    if (const auto ready = FindButtonTarget("ExpeditionReady")) driver.Tap(ready->rect.Center());
-  } else {
-    return;
+  if (!base) return;
+  TapIfShown("Close");
+  const Expedition& expedition = base->GetExpedition();
+  if (expedition.State() == Expedition::EState::WaitClaim) {
+    PanTo(expedition.StoragePosition());
+    TapIfShown("ExpeditionReady");
+  } else if (const Airplane* airplane = FindInScenes<Airplane>(); airplane->InFlight()) {
+    Chase(airplane->Owner());
+  } else if (expedition.State() == Expedition::EState::Available) {
+    Chase(expedition.Dino().Owner());
   }
-  Wait();
-  TapButton();
-  Wait();
+  for (const char* offer : {"TakeAirdrop", "Double", "Send"}) TapIfShown(offer);
   WatchAd();
+}
+
+void Fumbler::Chase(const Object& thing) {
+  PanTo(thing.Position());
+  if (const std::optional<Vec2> position = FindTapPosition(thing)) driver.Tap(*position);
+  driver.Run(kGlanceSeconds);
 }
 
 void Fumbler::PanTo(Vec3 point) {
   for (int drags = 0; drags < kMostDrags && driver.PanTo(Camera::Main()->WorldToScreenPoint(point));) ++drags;
+}
+
+void Fumbler::TapIfShown(std::string_view button) {
+  const std::optional<ButtonTarget> target = FindButtonTarget(button);
+  if (!target) return;
+  driver.Tap(target->rect.Center());
+  driver.Run(kGlanceSeconds);
 }
 
 void Fumbler::WatchAd() {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/rng.h"
 #include "engine/input/input.h"
 
 namespace Corvane {
 
 class Driver;
+class Object;
 
 /// A small child with the phone, on a bad day for the phone: it taps, mashes, flings and pinches at random,
 /// buys and watches whatever comes up, while the app loses focus, stalls and turns, and the ads fail.
@@ -36,7 +39,9 @@ class Fumbler {
   void ChangeAds();
   void Resize();
 
+  void Chase(const Object& thing);
   void PanTo(Vec3 point);
+  void TapIfShown(std::string_view button);
   Vec2 Anywhere();
   Vec2 AnyButton();
   bool Fancies(float chance) { return rng.Value() < chance; }
