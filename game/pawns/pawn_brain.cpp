@@ -48,8 +48,9 @@ void PawnBrain::IdleStep() {
 
   if (isLeavingPending && !HasEquipment()) {
     Assign(commandsService->CreateLeavingCommand(*pawn), State::Leaving, State::Left);
-  } else if (AI::CommandPtr work = PollTasks(/*ordersOnly=*/false)) {
-    Assign(std::move(work), State::Busy, State::Idling);
+  } else if (Job job = PollTasks(/*ordersOnly=*/false); job.command) {
+    hasJustSpilledLoot = job.task->SpillsLoot();
+    Assign(std::move(job.command), State::Busy, State::Idling);
   } else if (!commandRoutine.IsRunning()) {
     Assign(HasEquipment() ? commandsService->CreateReturnEquipmentCommand(*pawn)
                           : commandsService->CreateIdleCommand(*pawn, std::exchange(isFirstIdle, false)),
@@ -58,18 +59,18 @@ void PawnBrain::IdleStep() {
 }
 
 bool PawnBrain::IsWantedElsewhere() const {
-  return isLeavingPending || PollTasks(/*ordersOnly=*/true) != nullptr;
+  return isLeavingPending || PollTasks(/*ordersOnly=*/true).command != nullptr;
 }
 
 bool PawnBrain::HasEquipment() const { return pawn->GetEquipment().IsEquipped() || pawn->IsMountDino(); }
 
-AI::CommandPtr PawnBrain::PollTasks(bool ordersOnly) const {
+PawnBrain::Job PawnBrain::PollTasks(bool ordersOnly) const {
   const auto ask = HasEquipment() ? &ITask::TryAssignCommandWithInstrument : &ITask::TryAssignCommand;
   for (const auto& task : tasksService->TasksList()) {
-    if (ordersOnly && task->InstancePriority() < 0) break;
-    if (AI::CommandPtr command = std::invoke(ask, task, *pawn)) return command;
+    if (ordersOnly && task->IsRoutine()) break;
+    if (AI::CommandPtr command = std::invoke(ask, task, *pawn)) return {task.get(), std::move(command)};
   }
-  return nullptr;
+  return {};
 }
 
 void PawnBrain::Assign(AI::CommandPtr command, State during, State next) {

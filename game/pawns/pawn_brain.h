@@ -27,8 +27,16 @@ class PawnBrain : public Component {
   /// Whether the pawn, were it idle, would turn to something other than hauling. Work that could go on for
   /// long asks this where it can stop.
   bool IsWantedElsewhere() const;
+  /// Whether the last task that it took was one that leaves loot on the ground.
+  bool HasJustSpilledLoot() const { return hasJustSpilledLoot; }
 
  private:
+  /// Empty when no task agreed.
+  struct Job {
+    const ITask* task = nullptr;
+    AI::CommandPtr command;
+  };
+
   /// Keeps a command that fails at once from being tried, and logged, every frame.
   static constexpr float kRestAfterFailureSeconds = 1;
 
@@ -38,8 +46,8 @@ class PawnBrain : public Component {
 
   void IdleStep();
   bool HasEquipment() const;
-  /// Orders are the tasks ahead of the first with an instance priority below 0.
-  AI::CommandPtr PollTasks(bool ordersOnly) const;
+  /// Orders are the tasks ahead of the first routine one.
+  Job PollTasks(bool ordersOnly) const;
   void Assign(AI::CommandPtr command, State during, State next);
   Coroutine CommandRoutine(AI::CommandPtr command, State next);
 
@@ -51,6 +59,7 @@ class PawnBrain : public Component {
   /// Owns the current command, so that however it ends, the command is disassigned and destroyed.
   RoutineHandle commandRoutine;
   bool isFirstIdle = false;
+  bool hasJustSpilledLoot = false;
   bool isLeavingPending = false;
   std::function<void()> leftCallback;
   double restEndSeconds = 0;

@@ -10,6 +10,8 @@
 #include "game/pawns/commands/commands_service.h"
 #include "game/pawns/commands/craft_commands.h"
 #include "game/pawns/pawn.h"
+#include "game/pawns/pawn_brain.h"
+#include "game/pawns/tasks/tasks_service.h"
 #include "game/world/world.h"
 
 namespace Corvane::Tarnwick {
@@ -27,6 +29,11 @@ StorageDeliveryTask::StorageDeliveryTask(const CommandsService& commands, Storag
       storage(storage),
       base(base),
       world(world) {}
+
+// Recipes take a little of everything, so the storage that holds least, or soon will, goes first.
+int StorageDeliveryTask::Urgency() const {
+  return storage ? storage->DeliveryDeficit() - storage->Capacity() : 0;
+}
 
 AI::CommandPtr StorageDeliveryTask::Offer(Pawn& pawn) const {
   return storage->DeliveryDeficit() > 0 ? OfferHaul(pawn) : nullptr;
@@ -51,6 +58,15 @@ AI::CommandPtr FoodStorageDeliveryTask::OfferHaul(Pawn& pawn) const {
   if (HasUnclaimed(base.GetChickenFarm().GetStorage(), storage->GetResource()))
     return commands.CreateLootChickenFarmCommand(pawn, *storage);
   return StorageDeliveryTask::OfferHaul(pawn);
+}
+
+AI::CommandPtr CarryHomeTask::Offer(Pawn& pawn) const {
+  if (!pawn.Brain().HasJustSpilledLoot()) return nullptr;
+  for (const auto& task : tasks.TasksList()) {
+    if (!task->IsRoutine()) continue;
+    if (AI::CommandPtr haul = task->TryAssignCommand(pawn)) return haul;
+  }
+  return nullptr;
 }
 
 bool CraftTask::IsDone() const { return process->State() == CraftState::Completed; }

@@ -10,6 +10,7 @@ class Base;
 class CraftProcess;
 class Expedition;
 class Storage;
+class TasksService;
 class World;
 
 /// Keeps one storage filled, for as long as the scene lasts: from the airdrop, the expedition's loot, the
@@ -26,6 +27,7 @@ class StorageDeliveryTask : public ATask {
   const Base& base;
 
  private:
+  int Urgency() const override;
   bool IsDone() const override { return !storage; }
   AI::CommandPtr Offer(Pawn& pawn) const override;
 
@@ -39,6 +41,20 @@ class FoodStorageDeliveryTask : public StorageDeliveryTask {
 
  private:
   AI::CommandPtr OfferHaul(Pawn& pawn) const override;
+};
+
+/// Gives a pawn who comes from spilling loot one hauling job before its next order. Else a long list of orders
+/// would leave the storages empty until the last was done.
+class CarryHomeTask : public ATask {
+ public:
+  CarryHomeTask(const CommandsService& commands, const TasksService& tasks)
+      : ATask(commands, TasksPriorities::kCarryHome), tasks(tasks) {}
+
+ private:
+  bool IsDone() const override { return false; }
+  AI::CommandPtr Offer(Pawn& pawn) const override;
+
+  const TasksService& tasks;
 };
 
 /// Has a craft packed and then worked on. While the storages lack part of its recipe it asks for nobody, so

@@ -36,6 +36,7 @@ class PileScavengeTask : public ATargetTask<Pile, TasksPriorities::kPile> {
   using ATargetTask::ATargetTask;
 
  private:
+  bool SpillsLoot() const override { return true; }
   AI::CommandPtr Offer(Pawn& pawn) const override;
   AI::CommandPtr OfferWithInstrument(Pawn& pawn) const override;
 };
@@ -108,6 +109,7 @@ class HarvestDinoTask : public ATargetTask<DinoFlock, TasksPriorities::kHarvest>
   using ATargetTask::ATargetTask;
 
  private:
+  bool SpillsLoot() const override { return true; }
   AI::CommandPtr Offer(Pawn& pawn) const override;
 };
 

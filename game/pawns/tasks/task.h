@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <tuple>
 
 #include "game/pawns/commands/command.h"
 
@@ -21,6 +22,10 @@ class ITask {
   virtual int TypePriority() const = 0;
   /// Orders the tasks of one type priority.
   virtual int InstancePriority() const = 0;
+  /// Orders the tasks that are equal in both priorities. Unlike those, it may change.
+  virtual int Urgency() const { return 0; }
+  /// Whether its work leaves loot on the ground.
+  virtual bool SpillsLoot() const { return false; }
 
   /// For a pawn on foot with free hands.
   virtual AI::CommandPtr TryAssignCommand(Pawn& pawn) = 0;
@@ -28,9 +33,12 @@ class ITask {
   virtual AI::CommandPtr TryAssignCommandWithInstrument(Pawn& pawn) = 0;
   virtual void CheckCompleted() = 0;
 
+  /// Hauling, which gives way to what the player asked for.
+  bool IsRoutine() const { return InstancePriority() < 0; }
+
   std::strong_ordering CompareTo(const ITask& other) const {
-    return std::pair(TypePriority(), InstancePriority()) <=>
-           std::pair(other.TypePriority(), other.InstancePriority());
+    return std::tuple(TypePriority(), InstancePriority(), Urgency()) <=>
+           std::tuple(other.TypePriority(), other.InstancePriority(), other.Urgency());
   }
 };
 
@@ -38,6 +46,7 @@ class ITask {
 /// for an instance priority: below 0 they give way to everything that the player asked for.
 namespace TasksPriorities {
 inline constexpr int kCraft = 10;
+inline constexpr int kCarryHome = 4;
 inline constexpr int kHarvest = 3;
 inline constexpr int kPile = 2;
 inline constexpr int kDefault = 0;

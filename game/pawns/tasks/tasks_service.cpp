@@ -17,6 +17,7 @@ void TasksService::Init(const CommandsService& commandsService, World& gameWorld
   craftsService = &crafts;
   base = &playerBase;
   farmSettings = &chickenFarmSettings;
+  AddTask(std::make_unique<CarryHomeTask>(*commands, *this));
 }
 
 void TasksService::LateTick() {
@@ -25,6 +26,14 @@ void TasksService::LateTick() {
     if (task->State() == TaskState::Completed) TaskCompletedEvent.Raise(*task);
   }
   std::erase_if(tasks, [](const auto& task) { return task->State() == TaskState::Completed; });
+  RestoreOrder();
+}
+
+// An insertion sort: it keeps equals as they are, allocates nothing, and takes one pass when nothing changed.
+void TasksService::RestoreOrder() {
+  for (size_t next = 1; next < tasks.size(); ++next) {
+    for (size_t i = next; i > 0 && tasks[i - 1]->CompareTo(*tasks[i]) < 0; --i) std::swap(tasks[i - 1], tasks[i]);
+  }
 }
 
 void TasksService::AddTask(std::unique_ptr<ITask> task) {

@@ -54,6 +54,8 @@ class TasksService : public ILateTickable {
   Event<const ITask&> TaskCompletedEvent;
 
  private:
+  void RestoreOrder();
+
   const CommandsService* commands = nullptr;
   World* world = nullptr;
   CraftsService* craftsService = nullptr;

@@ -21,6 +21,7 @@
 #include "game/world/objects/obstacle.h"
 #include "game/world/objects/pile.h"
 #include "game/world/parts/resource_container.h"
+#include "game/world/world.h"
 #include "tests/game/pawns/pawns_game.h"
 
 namespace Corvane::Tarnwick {
@@ -151,6 +152,27 @@ TEST_F(PawnsAtWork, AnOrderWaitsForNoMoreThanTheTripOrPortionInHand) {
   Order("Gate");
   ASSERT_TRUE(game->RunUntil([] { return InCity<Obstacle>("Gate").IsOpen(); }, 60));
   EXPECT_LE(StorageOf("Food").Quantity(), FirstPawn().GetInventory().MaxWeight());
+}
+
+TEST_F(PawnsAtWork, BetweenAPileAndTheNextOrderComesOneLoadHome) {
+  Grant({"Workbench#1", "Grinder#1"});
+  Order("Sticks");
+  Order("Shelf");
+  ASSERT_TRUE(game->RunUntil([] { return InCity<LockedShelf>("Shelf").IsOpen(); }, 120));
+  EXPECT_EQ(StorageOf("Wood").Quantity(), FirstPawn().GetInventory().MaxWeight());
+}
+
+TEST_F(PawnsAtWork, TheStoragesFillSideBySide) {
+  Grant({"SteelStorage#1"});
+  for (const char* resource : {"Wood", "Steel"})
+    Get<World>().GetPickables().BurstSpawn(Named(resource), 15, {0, 0, 26}, 1);
+  ASSERT_TRUE(game->RunUntil(
+      [] {
+        EXPECT_LE(std::abs(StorageOf("Wood").Quantity() - StorageOf("Steel").Quantity()),
+                  FirstPawn().GetInventory().MaxWeight());
+        return HasFailure() || OnTheGround("Wood") + OnTheGround("Steel") == 0;
+      },
+      240));
 }
 
 TEST_F(PawnsAtWork, ACraftThatLacksItsRecipeLeavesThemFreeToGatherIt) {
