@@ -18,6 +18,7 @@
 #include "game/world/world.h"
 #include "game/world/zone.h"
 #include "tests/game/base/camp_test.h"
+#include "tests/game/world/sight_lines.h"
 
 namespace Corvane::Tarnwick {
 namespace {
@@ -96,6 +97,7 @@ class CityTest : public CampTest, public testing::WithParamInterface<Order> {
           crafted.push_back(CraftSave::CraftLevel::Of(*craftable->Levels().back()));
       }
     });
+    sightLines.emplace();
     ASSERT_EQ(Zones().size(), std::size(kZoneGrounds)) << "Each zone needs its row in kZoneGrounds";
     for (const Zone* zone : Zones()) std::ranges::copy(ThingsIn(*zone), std::back_inserter(shut));
   }
@@ -149,10 +151,15 @@ class CityTest : public CampTest, public testing::WithParamInterface<Order> {
     thing.Get<VisualsController>().Set(look);
   }
 
-  static void ExpectUsable(const Object& thing) {
+  void ExpectUsable(const Object& thing) const {
     const std::optional<Bounds> bounds = TapBounds(thing);
     ASSERT_TRUE(bounds) << thing.name << " has no collider to tap";
     EXPECT_GE(ExposedShare(thing, *bounds), 0.5f) << thing.name << " is behind another thing's collider";
+
+    const Sight sight = sightLines->Of(thing.Get<AWorldObject>());
+    EXPECT_GE(sight.seenShare, 0.6f) << thing.name << " is hidden behind " << sight.worstScreen;
+    EXPECT_GE(sight.tappedShare, 0.8f) << "Taps on what is seen of " << thing.name << " miss it";
+    EXPECT_LE(sight.stolenShare, 0.1f) << "Taps on what is seen of " << thing.name << " go to " << sight.thief;
 
     const Vec3 place = thing.Position();
     EXPECT_EQ(Get<LevelCamera>().MovementBounds().ClosestPoint(place), place)
@@ -208,6 +215,7 @@ class CityTest : public CampTest, public testing::WithParamInterface<Order> {
     }
   }
 
+  std::optional<SightLines> sightLines;
   std::vector<AWorldObject*> shut;
   std::vector<AWorldObject*> checked;
 };
