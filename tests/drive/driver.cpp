@@ -9,6 +9,7 @@
 #include "engine/render/frame_painter.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/local_ad_mediation.h"
+#include "game/foundation/cameras/operator.h"
 #include "tests/drive/players/steady_player.h"
 
 namespace Corvane {
@@ -25,6 +26,7 @@ constexpr int kMostDragsToAnObject = 60;
 constexpr float kShortestPanShare = 0.2f;
 /// How far the camera may move in a frame and still count as standing.
 constexpr float kStillViewMetres = 0.02f;
+constexpr double kLongestSetPieceSeconds = 30;
 
 EngineSetup EngineSetupFor(const DriverSetup& setup) {
   std::filesystem::create_directories(setup.dataFolder);
@@ -123,18 +125,30 @@ void Driver::TouchObject(std::string_view name) {
     if (!target || !Refresh(*target))
       throw std::runtime_error(fmt::format("No object \"{}\" can be tapped", name));
 
+    // While the game has the camera, it may take no taps.
+    if (!RunUntil([] { return !IsCameraTaken(); }, kLongestSetPieceSeconds)) break;
+
     // While the view is on the move, the finger would come down beside the object.
     const Vec3 viewBefore = Camera::Main()->Owner().Position();
     Step();
     if (glm::distance(viewBefore, Camera::Main()->Owner().Position()) > kStillViewMetres) {
       Step(kRestFrames);
     } else if (const std::optional<Vec2> position = FindTapPosition(*target->object)) {
-      return Tap(*position);
+      if (TapWorld(*position)) return;
     } else {
       PanTowards(Camera::Main()->WorldToScreenPoint(target->center));
     }
   }
   throw std::runtime_error(fmt::format("The object \"{}\" cannot be brought into view", name));
+}
+
+bool Driver::TapWorld(Vec2 position) {
+  Feed(0, TouchPhase::Down, position);
+  Step(kPressFrames);
+  const bool isClear = !engine.Get<Input>().IsOverUI(position);
+  Feed(0, isClear ? TouchPhase::Up : TouchPhase::Cancel, position);
+  Step(kPressFrames);
+  return isClear;
 }
 
 bool Driver::PanTo(Vec2 position) {
@@ -158,6 +172,11 @@ std::vector<std::string> Driver::Texts() const {
   std::vector<std::string> texts;
   for (const ShownText& shown : TextsOnShow()) texts.push_back(shown.text->GetText());
   return texts;
+}
+
+bool Driver::IsCameraTaken() {
+  const auto* director = FindInScenes<Tarnwick::Operator>();
+  return director && director->IsPerformingPlan();
 }
 
 std::string Driver::SceneName() { return engine.Get<Scenes>().Active().name; }

@@ -79,6 +79,8 @@ class Driver {
   bool HasButton(std::string_view nameOrLabel) const { return FindButtonTarget(nameOrLabel).has_value(); }
   std::vector<ObjectTarget> Objects() const { return ObjectTargets(); }
   std::vector<std::string> Texts() const;
+  /// Whether the tutorial or a set piece is moving or holding the view.
+  static bool IsCameraTaken();
   std::string SceneName();
   /// Every error line logged since the start.
   const std::vector<std::string>& Errors() const { return errors; }
@@ -102,6 +104,8 @@ class Driver {
 
   Graphics& GetGraphics();
   void Feed(int64_t finger, TouchPhase phase, Vec2 position);
+  /// False, with the touch broken off, when a card slides in under the finger.
+  bool TapWorld(Vec2 position);
   void ScrollTowards(const ShownButton& shown);
   void PanTowards(Vec2 position);
 

@@ -41,7 +41,10 @@ std::vector<Collider*> TapColliders(const Object& object) {
 bool Reaches(Vec2 position, const Collider& collider) {
   const Rect screen{Vec2(0), Engine::Current().screenSize};
   if (!screen.Contains(position) || Engine::Current().Get<Input>().IsOverUI(position)) return false;
-  const auto hit = Raycast(Camera::Main()->ScreenPointToRay(position), {collider.layer});
+  const Ray ray = Camera::Main()->ScreenPointToRay(position);
+  // Each kind of target answers a tap by itself, so the airplane would put its offer over the card.
+  if (collider.layer != Layer::Airplane && Raycast(ray, {Layer::Airplane})) return false;
+  const auto hit = Raycast(ray, {collider.layer});
   return hit && &TappedThrough(*hit->collider) == &TappedThrough(collider);
 }
 

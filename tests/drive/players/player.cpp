@@ -41,7 +41,7 @@ bool APlayer::PlayUntil(const std::function<bool(const GameState&)>& goal, doubl
     try {
       if (!ClearTheView() && state && !state->comic) TakeTurn(*state);
     } catch (const std::runtime_error& mishap) {
-      mishaps.emplace_back(mishap.what());
+      NoteMishap(mishap.what());
     }
     driver.Run(std::min(kTurnSeconds, endSeconds - Time::RealNow()));
   }
@@ -55,6 +55,11 @@ bool APlayer::ClearTheView() {
   });
   if (dismissal != buttons.end()) driver.Press(dismissal->name);
   return dismissal != buttons.end();
+}
+
+void APlayer::NoteMishap(std::string mishap) {
+  const bool wasCutShort = driver.HasButton("AdClose") || Driver::IsCameraTaken() || driver.HasButton("Skip");
+  if (!wasCutShort) mishaps.push_back(std::move(mishap));
 }
 
 bool APlayer::IsDue(const std::string& what) const {
@@ -105,7 +110,7 @@ bool APlayer::Order(const ObjectTarget& thing) {
   driver.TouchObject(thing.name);
   driver.Run(kGlanceSeconds);
   if (PressIfEnabled("Interact")) return true;
-  mishaps.push_back(fmt::format("A tap on \"{}\" brought up no card", thing.name));
+  NoteMishap(fmt::format("A tap on \"{}\" brought up no card", thing.name));
   return false;
 }
 

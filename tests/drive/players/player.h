@@ -15,7 +15,7 @@ namespace Corvane {
 class Driver;
 
 /// Plays the game as a person would. It knows only what the driver's `targets`, `texts` and `state` show,
-/// acts only by gestures, watches no rewarded ad and buys nothing. It can take up any game at any moment.
+/// acts only by gestures, and can take up any game at any moment.
 ///
 /// This is what all temperaments share: the moves, and getting comics, ads and windows out of the way.
 class APlayer {
@@ -28,7 +28,8 @@ class APlayer {
   /// False when `seconds` pass first.
   bool PlayUntil(const std::function<bool(const GameState&)>& goal, double seconds);
 
-  /// The moves that came to nothing, each with its reason. They are tried again later.
+  /// The moves that came to nothing, each with its reason, except those that an ad break, a comic or a move
+  /// of the camera cut short. All are tried again later.
   const std::vector<std::string>& Mishaps() const { return mishaps; }
 
  protected:
@@ -72,6 +73,7 @@ class APlayer {
  private:
   /// False when the city is in plain view already.
   bool ClearTheView();
+  void NoteMishap(std::string mishap);
   void LookAtStall(const std::vector<ObjectTarget>& things);
 
   std::map<std::string, double, std::less<>> dueSeconds;

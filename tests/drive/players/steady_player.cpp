@@ -39,7 +39,7 @@ bool HoldsLoot(const ObjectTarget& thing) {
   return thing.type == "Pile" || thing.type == "Dumpster" || thing.type == "LockedShelf";
 }
 
-bool IsErrand(const ObjectTarget& thing) { return !HoldsLoot(thing) && thing.type != "ZoneObstacle"; }
+bool IsGate(const ObjectTarget& thing) { return thing.type == "ZoneObstacle"; }
 
 }  // namespace
 
@@ -129,8 +129,8 @@ bool SteadyPlayer::FollowCard(const GameState& state) {
   return target != things.end() && offCentre(*target) < aim && OrderLoot(*target, state);
 }
 
-// Finds, buildings and flocks are seen to at once, loot as hands come free, and a gate when nothing else is
-// left.
+// Finds, buildings and flocks are seen to at once, loot as hands come free, and a gate when the storages are
+// full or nothing else is left.
 void SteadyPlayer::Scavenge(const GameState& state) {
   const bool isInNeed = AreHandsFree(state);
   if (!isInNeed && !IsDue("errands")) return;
@@ -139,7 +139,10 @@ void SteadyPlayer::Scavenge(const GameState& state) {
   if (isInNeed && FollowCard(state)) return;
 
   const std::vector<ObjectTarget> things = ReadyThings();
-  if (const auto errand = std::ranges::find_if(things, IsErrand); errand != things.end()) {
+  const bool hasPlenty = IsFull(state, "Wood") && IsFull(state, "Steel");
+  const auto errand = std::ranges::find_if(
+      things, [&](const ObjectTarget& thing) { return !HoldsLoot(thing) && (hasPlenty || !IsGate(thing)); });
+  if (errand != things.end()) {
     Order(*errand);
   } else if (things.empty()) {
     PutOff("city", kWindowsLook);

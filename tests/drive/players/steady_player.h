@@ -6,13 +6,15 @@ namespace Corvane {
 
 /// Does what the tutorial's card says, and otherwise what is sensible: it keeps its pawns in work without
 /// burying them in loot, crafts what helps most, trains with spare food and keeps the expedition on the road.
+/// It watches no rewarded ad and buys nothing.
 class SteadyPlayer : public APlayer {
  public:
   using APlayer::APlayer;
 
- private:
+ protected:
   void TakeTurn(const GameState& state) override;
 
+ private:
   void WatchStocks(const GameState& state);
   void Craft(const GameState& state);
   std::string ChooseCraft(const Names& affordable, const GameState& state) const;

@@ -9,9 +9,6 @@ namespace Corvane {
 /// player taps all it sees, another hoards, a third gives every scrap of food to the gym.
 class WaywardPlayer : public APlayer {
  public:
-  WaywardPlayer(Driver& driver, uint64_t seed);
-
- private:
   /// The chance of each move in a turn.
   struct Habits {
     float tapping;
@@ -21,6 +18,11 @@ class WaywardPlayer : public APlayer {
     float travelling;
   };
 
+  WaywardPlayer(Driver& driver, uint64_t seed);
+  WaywardPlayer(Driver& driver, uint64_t seed, const Habits& habits)
+      : APlayer(driver), rng(seed), habits(habits) {}
+
+ private:
   void TakeTurn(const GameState& state) override;
   bool Fancies(float chance) { return rng.Value() < chance; }
   template <class T>
