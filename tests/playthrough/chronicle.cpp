@@ -101,7 +101,12 @@ bool Chronicle::IsThereSomethingToDo() const {
       crafts.GetCountAvailableCrafts() + crafts.GetCountAvailableDinoCrafts() > 0)
     return true;
   if (Get<PawnStatsService>().GetCountAvailable() > 0) return true;
-  if (Get<Base>().GetExpedition().State() == Expedition::EState::WaitClaim) return true;
+  const Expedition::EState expedition = Get<Base>().GetExpedition().State();
+  const ExpeditionSettings& trip = Get<ExpeditionSettings>();
+  const bool canPayForTrip = Get<Base>().GetSpendableQuantity(trip.priceResource) >= trip.price;
+  if (expedition == Expedition::EState::WaitClaim ||
+      (expedition == Expedition::EState::Available && canPayForTrip))
+    return true;
   return std::ranges::any_of(things, [](const AWorldObject* thing) {
     const auto* building = thing->Owner().Parent()->FindInParents<Building>();
     return thing->GetColor() == OutlineColor::White && (!building || building->IsOpen());

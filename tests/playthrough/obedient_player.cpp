@@ -4,7 +4,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
-#include "game/foundation/cameras/operator.h"
 #include "game/foundation/settings/resource.h"
 #include "game/tutorials/widgets/pointer_elements.h"
 #include "game/world/objects/locked_shelf.h"
@@ -20,8 +19,6 @@ namespace {
 constexpr double kCardLookSeconds = 4;
 /// Roughly what one pawn takes to clear a pile and carry it home.
 constexpr double kPileSeconds = 80;
-
-bool IsCameraBusy() { return FindInScenes<Operator>()->IsPerformingPlan(); }
 
 std::optional<Vec2> Fingertip() {
   for (const APointerElement* hand : FindAllInScenes<APointerElement>()) {
@@ -39,7 +36,7 @@ bool IsPlainLoot(const Object& thing) {
 }  // namespace
 
 void ObedientPlayer::TakeTurn(const GameState& state) {
-  if (IsCameraBusy() || !IsDue("card")) return;
+  if (Driver::IsCameraTaken() || !IsDue("card")) return;
   PutOff("card", kCardLookSeconds);
 
   if (!Fingertip()) PressIfEnabled("Task");
@@ -48,7 +45,7 @@ void ObedientPlayer::TakeTurn(const GameState& state) {
 }
 
 void ObedientPlayer::TapUnderHand() {
-  if (!driver.RunUntil([] { return !IsCameraBusy(); })) return;
+  if (!driver.RunUntil([] { return !Driver::IsCameraTaken(); })) return;
   const std::optional<Vec2> fingertip = Fingertip();
   if (!fingertip) return;
   driver.Tap(*fingertip);

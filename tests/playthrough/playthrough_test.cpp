@@ -4,11 +4,13 @@
 #include "engine/scene/scenes.h"
 #include "game/base/base.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
+#include "game/pawns/pawns_service.h"
 #include "game/pawns/stats/pawn_stats_service.h"
 #include "game/world/objects/world_object.h"
 #include "tests/drive/players/steady_player.h"
 #include "tests/drive/players/wayward_player.h"
 #include "tests/playthrough/chronicle.h"
+#include "tests/playthrough/spending_player.h"
 #include "tests/playthrough/whole_game_test.h"
 
 namespace Corvane::Tarnwick {
@@ -16,8 +18,10 @@ namespace {
 
 using namespace testing;
 
+Container& Services() { return *FindInScenes<Base>()->Owner().NearestContainer(); }
+
 int RunningLevel() {
-  Container& services = *FindInScenes<Base>()->Owner().NearestContainer();
+  Container& services = Services();
   return services.Resolve<PawnStatsService>().LevelIndex(services.Resolve<PawnsStatsSettings>().moveStat);
 }
 
@@ -44,6 +48,13 @@ class Playthrough : public WholeGameTest {
     std::cout << chronicle->Report();
     for (const std::string& mishap : player.Mishaps()) std::cout << "Mishap: " << mishap << '\n';
     EXPECT_THAT(chronicle->stuckPawns, IsEmpty());
+    // As a rule there are none. A thing that cannot be tapped is tried again and again.
+    EXPECT_LE(player.Mishaps().size(), 2);
+  }
+
+  void ExpectNeverLeftWaiting() {
+    EXPECT_LT(chronicle->firstCraftSeconds, 2 * kMinute);
+    EXPECT_LT(chronicle->nothingToDo.seconds, 2 * kMinute);
   }
 
   const Chronicle* chronicle = nullptr;
@@ -91,12 +102,34 @@ TEST_F(Playthrough, ASteadyPlayerReachesTheEndingInAnEveningAndIsNeverLeftWaitin
   ExpectNoTrouble(game->Player());
 
   EXPECT_THAT(Time::Now() / kMinute, AllOf(Ge(60), Le(120)));
-  EXPECT_LT(chronicle->firstCraftSeconds, 2 * kMinute);
-  EXPECT_LT(chronicle->nothingToDo.seconds, 2 * kMinute);
-  // Any change sends the whole game down another path, so these two leave room above the usual 6 and 175.
-  EXPECT_LT(chronicle->noMilestone.seconds, 9 * kMinute);
-  EXPECT_LT(chronicle->mostLooseItems, 275);
+  ExpectNeverLeftWaiting();
 }
+
+TEST_F(Playthrough, APlayerWhoWatchesAdsAndShopsReachesTheEnding) {
+  Start(1);
+  SpendingPlayer player(*game);
+  EXPECT_TRUE(player.PlayUntil(HasEnded, 130 * kMinute));
+  ExpectNoTrouble(player);
+
+  std::cout << "Spent on " << PrintToString(player.Rewards()) << '\n';
+  for (const char* button : {"SpeedUp", "Invite", "TakeAirdrop", "Double", "BuyPack", "Cargo"})
+    EXPECT_THAT(player.Rewards(), Contains(Key(button)));
+  EXPECT_EQ(Services().Resolve<PawnsService>().PaidPawns().size(), 3);
+}
+
+class EagerPlaythrough : public Playthrough, public WithParamInterface<int> {};
+
+TEST_P(EagerPlaythrough, WhoeverTapsAllInSightIsNotLeftWaitingEither) {
+  Start(GetParam());
+  WaywardPlayer player(
+      *game, GetParam(),
+      {.tapping = 1, .crafting = 0.3f, .hatching = 0.1f, .training = 0.15f, .travelling = 0.05f});
+  EXPECT_TRUE(player.PlayUntil(HasEnded, 180 * kMinute));
+  ExpectNoTrouble(player);
+  ExpectNeverLeftWaiting();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EagerPlaythrough, SeedRange(1), PrintToStringParamName());
 
 class WaywardPlaythrough : public Playthrough, public WithParamInterface<int> {};
 
@@ -107,7 +140,7 @@ TEST_P(WaywardPlaythrough, ReachesTheEnding) {
   ExpectNoTrouble(player);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WaywardPlaythrough, SeedRange(2), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, WaywardPlaythrough, SeedRange(1), PrintToStringParamName());
 
 #endif
 

@@ -43,8 +43,8 @@ class FoodStorageDeliveryTask : public StorageDeliveryTask {
   AI::CommandPtr OfferHaul(Pawn& pawn) const override;
 };
 
-/// Gives a pawn who comes from spilling loot one hauling job before its next order. Else a long list of orders
-/// would leave the storages empty until the last was done.
+/// Gives a pawn who comes from spilling loot one hauling job before its next order. Else a long list of
+/// orders would leave the storages empty until the last was done.
 class CarryHomeTask : public ATask {
  public:
   CarryHomeTask(const CommandsService& commands, const TasksService& tasks)

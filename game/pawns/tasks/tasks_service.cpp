@@ -32,7 +32,8 @@ void TasksService::LateTick() {
 // An insertion sort: it keeps equals as they are, allocates nothing, and takes one pass when nothing changed.
 void TasksService::RestoreOrder() {
   for (size_t next = 1; next < tasks.size(); ++next) {
-    for (size_t i = next; i > 0 && tasks[i - 1]->CompareTo(*tasks[i]) < 0; --i) std::swap(tasks[i - 1], tasks[i]);
+    for (size_t i = next; i > 0 && tasks[i - 1]->CompareTo(*tasks[i]) < 0; --i)
+      std::swap(tasks[i - 1], tasks[i]);
   }
 }
 

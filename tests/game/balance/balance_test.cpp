@@ -1,7 +1,9 @@
 #include <set>
 
 #include "game/foundation/settings/craft_settings.h"
+#include "game/foundation/settings/craftable_base_parts.h"
 #include "game/foundation/settings/craftable_dinos.h"
+#include "game/foundation/settings/craftable_instruments.h"
 #include "game/foundation/settings/expedition_settings.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/pawns/stats/pawn_stats_service.h"
@@ -138,6 +140,20 @@ TEST_F(Balance, ExpeditionsAndTrainingCannotUseUpWhatACraftNeeds) {
     if (Takes(level, Get<PawnsStatsSettings>().upgradeResource))
       EXPECT_TRUE(ComesAfter(level, Level("ChickenFarm#1")))
           << NameOf(level) << " needs food that may be gone";
+  }
+}
+
+TEST_F(Balance, ALevelThatOnlyUnlocksIsAskedForByAThingOrACraft) {
+  for (const CraftableLevel* level : all) {
+    const ACraftable* craftable = level->Craftable();
+    const bool onlyUnlocks = dynamic_cast<const CraftableAxe*>(craftable) ||
+                             dynamic_cast<const CraftableCrowbar*>(craftable) ||
+                             dynamic_cast<const ACraftableDino*>(craftable) ||
+                             dynamic_cast<const CraftableWorkbench*>(craftable) ||
+                             dynamic_cast<const CraftableSolarPanel*>(craftable);
+    const bool isRequired = std::ranges::any_of(
+        all, [&](const CraftableLevel* other) { return other->GetCraftRecipe().requirement == level; });
+    EXPECT_TRUE(!onlyUnlocks || isRequired || city->IsAskedFor(level)) << NameOf(level) << " does nothing";
   }
 }
 

@@ -33,8 +33,8 @@ TEST_F(Shopping, SkinsAndSuppliesAreBoughtWithGemsAndGoldAndStayBought) {
   EXPECT_EQ(PaidPawns(), 2);
   Press("Shop");
   Press("Parcel");
-  ASSERT_TRUE(game->RunUntil([] { return StorageOf("Wood").Quantity() == 15; }, 120));
-  EXPECT_EQ(Get<AirdropContainer>().GetContainer().Count(Named("Steel"), true), 10)
+  ASSERT_TRUE(game->RunUntil([] { return StorageOf("Wood").Deficit() == 0; }, 120));
+  EXPECT_EQ(Get<AirdropContainer>().GetContainer().Count(Named("Steel"), true), 25)
       << "It waits for its storage";
 
   Restart();

@@ -159,7 +159,8 @@ class CityTest : public CampTest, public testing::WithParamInterface<Order> {
     const Sight sight = sightLines->Of(thing.Get<AWorldObject>());
     EXPECT_GE(sight.seenShare, 0.6f) << thing.name << " is hidden behind " << sight.worstScreen;
     EXPECT_GE(sight.tappedShare, 0.8f) << "Taps on what is seen of " << thing.name << " miss it";
-    EXPECT_LE(sight.stolenShare, 0.1f) << "Taps on what is seen of " << thing.name << " go to " << sight.thief;
+    EXPECT_LE(sight.stolenShare, 0.1f)
+        << "Taps on what is seen of " << thing.name << " go to " << sight.thief;
 
     const Vec3 place = thing.Position();
     EXPECT_EQ(Get<LevelCamera>().MovementBounds().ClosestPoint(place), place)
