@@ -46,7 +46,7 @@ def whole_playthrough(data, seed):
 
 
 def jobs(parts, work, seed):
-    """Each is a name, a function and its arguments. The longest come first."""
+    """Each is a name, a function and its arguments."""
     def staged(name, function, programs, amount):
         for zones in STAGES:
             data = shutil.copytree(work / f"zone-{zones}", work / f"{name}-{zones}")
@@ -54,12 +54,12 @@ def jobs(parts, work, seed):
 
     if "fumbling" in parts or "kills" in parts:
         stage_saves(work)
+    if "restarts" in parts:
+        yield "restarts", whole_playthrough, work / "restarts", seed
     if "fumbling" in parts:
         yield from staged("fumbling", fumble, DEBUG, FUMBLING_SECONDS)
     if "fuzz" in parts:
         yield from ((f"fuzz-{name}", fuzz, DEBUG, work / name, name, FUZZING_SECONDS) for name in FUZZERS)
-    if "restarts" in parts:
-        yield "restarts", whole_playthrough, work / "restarts", seed
     if "kills" in parts:
         yield from staged("kills", kill_over_and_over, RELEASE, KILLS)
 

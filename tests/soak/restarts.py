@@ -50,8 +50,10 @@ def play_until_news(game):
 
     old = headlines()
     deadline = game.ask("state")["time"] + LONGEST_WAIT_SECONDS
-    while game.ask("play 1")["time"] < deadline and headlines() <= old:
-        pass
+    while headlines() <= old:
+        state = game.ask("play 1")
+        if state["ended"] or state["time"] > deadline:
+            return
 
 
 def places_in_use(ledger):
