@@ -6,9 +6,9 @@ from game import Fault, Game, differences
 
 # Fumbling brings in what the players never pay for: airdrops, boosters and the shop.
 TEMPERS = ["play {seconds}"] * 7 + ["stray {seconds} {seed}"] + ["fumble {seconds} {seed}"] * 2
-LONGEST_LIFE_SECONDS = 30
+LONGEST_LIFE_SECONDS = 20
 # Short lives alone would hardly ever end as a gate opens, and never see a harvest or an expedition's return.
-PATIENT_SHARE = 0.12
+PATIENT_SHARE = 0.04
 LONGEST_WAIT_SECONDS = 300
 PLACES = ("ground", "craft", "airdrop", "farm", "expedition", "stall", "tower")
 
