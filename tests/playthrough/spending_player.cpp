@@ -28,11 +28,12 @@ void SpendingPlayer::TakeTurn(const GameState& state) {
     Take("Invite");
   }
   if (IsDue("airplane")) HailAirplane();
-  if (PressIfEnabled("ExpeditionReady")) {
-    Take("Double");
-    PressIfEnabled("Claim");
-  }
   SteadyPlayer::TakeTurn(state);
+}
+
+void SpendingPlayer::ClaimHaul() {
+  Take("Double");
+  SteadyPlayer::ClaimHaul();
 }
 
 void SpendingPlayer::Shop() {

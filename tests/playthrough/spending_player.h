@@ -15,6 +15,7 @@ class SpendingPlayer : public SteadyPlayer {
 
  private:
   void TakeTurn(const GameState& state) override;
+  void ClaimHaul() override;
 
   void Shop();
   void HailAirplane();

@@ -22,6 +22,12 @@ class WholeGameTest : public testing::Test {
     game.emplace(DriverSetup{.dataFolder = data.Path(), .seed = seed, .size = size});
   }
 
+  /// Quits, and leaves the next launch a new game.
+  void Erase() {
+    Quit();
+    std::filesystem::remove_all(data.Path());
+  }
+
   TempFolder data;
   std::optional<Driver> game;
 

@@ -119,7 +119,7 @@ void APlayer::TendExpedition() {
   const auto mount = std::ranges::find(things, kMountType, &ObjectTarget::type);
   if (mount == things.end()) {
     LookAtStall(things);
-    if (PressIfEnabled("ExpeditionReady")) ClearTheView();
+    if (PressIfEnabled("ExpeditionReady")) ClaimHaul();
     return;
   }
 

@@ -61,6 +61,8 @@ class APlayer {
   bool Order(const ObjectTarget& thing);
   /// Sends the expedition if it waits, or claims its haul if it is back.
   void TendExpedition();
+  /// With the returned expedition's window open.
+  virtual void ClaimHaul() { PressIfEnabled("Claim"); }
   /// A booster is free while the tutorial asks for it.
   void TakeFreeBooster(const GameState& state);
 
