@@ -113,8 +113,8 @@ TEST_F(Playthrough, APlayerWhoWatchesAdsAndShopsReachesTheEnding) {
   EXPECT_EQ(Services().Resolve<PawnsService>().PaidPawns().size(), 3);
 }
 
-// It also crafts at random, and about one game in eight has a longer wait after a poor choice. Any change sends
-// a game down another path, so the limit is on the middle one of three.
+// It also crafts at random, and about one game in eight has a longer wait after a poor choice. Any change
+// sends a game down another path, so the limit is on the middle one of three.
 TEST_F(Playthrough, APlayerWhoTapsAllInSightIsNotLeftWaitingEither) {
   constexpr WaywardPlayer::Habits kEager{
       .tapping = 1, .crafting = 0.3f, .hatching = 0.1f, .training = 0.15f, .travelling = 0.05f};

@@ -62,7 +62,7 @@ class APlayer {
   /// Sends the expedition if it waits, or claims its haul if it is back.
   void TendExpedition();
   /// With the returned expedition's window open.
-  virtual void ClaimHaul() { PressIfEnabled("Claim"); }
+  virtual void ClaimHaul() { ClearTheView(); }
   /// A booster is free while the tutorial asks for it.
   void TakeFreeBooster(const GameState& state);
 
