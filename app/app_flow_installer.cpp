@@ -19,6 +19,7 @@ void AppFlowInstaller::InstallBindings(Container& container) {
   container.Resolve<SignalBus>().Declare<GameSceneLoaded>();
 
   BindSignalToCommand<StartApp>(container)
+      .Vital()
       .To<Consent::TryShowGDPRCommand>()
       .To<InitializeSplashCommand>()
       .To<InitializeModulesCommand>()

@@ -14,6 +14,7 @@
 #include "engine/host/svg.h"
 #include "engine/host/window_input.h"
 #include "engine/render/frame_painter.h"
+#include "engine/scene/abandonment.h"
 
 namespace Corvane {
 namespace {
@@ -78,7 +79,8 @@ class Host {
     setup.start(engine);
   }
 
-  void Run() {
+  /// False when the game was abandoned.
+  bool Run() {
     for (FrameLimiter limiter; !engine.IsQuitRequested() && !wasSignalled;) {
       const float seconds = limiter.AwaitFrame(engine.targetFrameRate);
       for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -86,6 +88,7 @@ class Host {
       if (!isHidden) Log::Guard([&] { Draw(); });
     }
     engine.Quit();
+    return !Abandonment::Current().IsDeclared();
   }
 
  private:
@@ -158,7 +161,8 @@ class Host {
 int RunInWindow(const HostSetup& setup) {
   QuitOnSignals();
   SetHints();
-  const bool ranToItsEnd = Log::Guard([&] { Host(setup).Run(); });
+  bool ranToItsEnd = false;
+  Log::Guard([&] { ranToItsEnd = Host(setup).Run(); });
   SDL_Quit();
   return ranToItsEnd ? EXIT_SUCCESS : EXIT_FAILURE;
 }

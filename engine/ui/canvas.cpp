@@ -6,12 +6,16 @@
 namespace Corvane {
 
 float Canvas::ScaleFactor() const {
-  const Vec2 ratio = glm::max(Engine::Current().screenSize, Vec2(1)) / referenceSize;
-  return std::min(ratio.x, ratio.y);
+  const auto scaleToFit = [](Vec2 units) {
+    const Vec2 ratio = glm::max(Engine::Current().screenSize, Vec2(1)) / units;
+    return std::min(ratio.x, ratio.y);
+  };
+  return std::max(scaleToFit(referenceSize), scaleToFit(wideReferenceSize));
 }
 
 void Canvas::Validate() const {
   CheckField(referenceSize.x > 0 && referenceSize.y > 0, "referenceSize", "must be above 0");
+  CheckField(wideReferenceSize.x > 0 && wideReferenceSize.y > 0, "wideReferenceSize", "must be above 0");
 }
 
 void Canvas::Awake() {

@@ -6,7 +6,8 @@
 namespace Corvane {
 
 /// The root of an interface tree, never under another. It covers the screen and scales its units so that at
-/// least `referenceSize` of them fit. Under it, world positions are screen pixels.
+/// least `referenceSize` of them fit, or `wideReferenceSize` where that makes them larger. Under it, world
+/// positions are screen pixels.
 class Canvas : public Component {
  public:
   /// Screen pixels to a canvas unit.
@@ -25,8 +26,9 @@ class Canvas : public Component {
  private:
   int sortOrder = 0;
   Vec2 referenceSize{540, 960};
+  Vec2 wideReferenceSize{960, 720};
 
-  FIELDS(Canvas, (Component), (), (sortOrder, referenceSize));
+  FIELDS(Canvas, (Component), (), (sortOrder, referenceSize, wideReferenceSize));
 };
 
 }  // namespace Corvane

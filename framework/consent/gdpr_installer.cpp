@@ -24,6 +24,7 @@ void GDPRInstaller::InstallBindings(Container& container) {
       .To<WaitForNativeGDPRCommand>()
       .To<SignalWrapper<ConsentFlowCompleted>>();
   BindSignalToCommand<InGameConsentFlowStarting>(container)
+      .Vital()
       .To<ShowInGameGDPRWindow>()
       .To<SignalWrapper<ConsentFlowCompleted>>();
   BindSignalToCommand<ConsentFlowCompleted>(container).To<ApplyConsentCommand>();

@@ -3,6 +3,12 @@
 #include "engine/core/log.h"
 
 namespace Corvane::Tarnwick {
+namespace {
+
+/// Far beyond what beds and shop give, and short of what would stall the start.
+constexpr size_t kMostPawnsOfAKind = 300;
+
+}  // namespace
 
 PawnsSaveData PawnsSave::PrepareInitialSave() const {
   PawnsSaveData data;
@@ -25,6 +31,10 @@ void PawnsSave::Deserialize(const PawnsSaveData& data, UtcTime) {
 PawnsSave::Skins PawnsSave::MatchSkins(const std::vector<std::string>& ids) const {
   Skins skins;
   for (const std::string& id : ids) {
+    if (skins.size() == kMostPawnsOfAKind) {
+      Log::Error("The save holds {} pawns; {} are kept", ids.size(), skins.size());
+      break;
+    }
     if (const Settings::PawnSkin* skin = settings->skins->GetDefaultPawnSkinByID(id)) {
       skins.push_back(skin);
     } else {

@@ -20,7 +20,7 @@ struct IntPair {
 /// The resource with a saved identifier. Logs an error and gives null when there is none.
 const Resource* MatchResource(const ResourcesCollection& resources, const std::string& id);
 
-/// A saved quantity; a negative one, which no game writes, is logged and counts as 0.
+/// A saved quantity; one that no game writes, negative or huge, is logged and brought within bounds.
 int SoundQuantity(int quantity, const std::string& id);
 
 /// `Entry` is a record of an identifier and a quantity, in that order.

@@ -7,6 +7,7 @@
 #include "engine/host/gl_context.h"
 #include "engine/host/png.h"
 #include "engine/render/frame_painter.h"
+#include "engine/scene/abandonment.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/local_ad_mediation.h"
 #include "game/foundation/cameras/operator.h"
@@ -56,6 +57,7 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
   for (int i = 0; i < frames && !engine.IsQuitRequested(); ++i) engine.Step(kFrameSeconds);
+  if (Abandonment::Current().IsDeclared()) throw std::runtime_error(errors.back());
 }
 
 void Driver::Run(double seconds) { Step(static_cast<int>(std::lround(seconds / kFrameSeconds))); }

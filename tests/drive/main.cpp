@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "engine/scene/abandonment.h"
 #include "tests/drive/arguments.h"
 #include "tests/drive/commands.h"
 #include "tests/drive/driver.h"
@@ -53,11 +54,14 @@ DriverSetup ParseOptions(std::span<char*> words) {
   return setup;
 }
 
-void Serve(const DriverSetup& setup) {
+/// An abandoned game still answers, so that it can be asked what went wrong.
+int Serve(const DriverSetup& setup) {
   Driver driver(setup);
-  for (std::string line; !driver.GetEngine().IsQuitRequested() && std::getline(std::cin, line);) {
+  for (std::string line; std::getline(std::cin, line);) {
     std::cout << Execute(driver, line) << std::endl;
+    if (Arguments words(line); !words.IsEmpty() && words.Word() == "quit") break;
   }
+  return Abandonment::Current().IsDeclared() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -65,5 +69,7 @@ void Serve(const DriverSetup& setup) {
 
 int main(int count, char** words) {
   using namespace Corvane;
-  return Log::Guard([&] { Serve(ParseOptions({words + 1, words + count})); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+  int status = EXIT_FAILURE;
+  Log::Guard([&] { status = Serve(ParseOptions({words + 1, words + count})); });
+  return status;
 }

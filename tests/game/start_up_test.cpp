@@ -7,6 +7,7 @@
 #include "engine/inject/container.h"
 #include "engine/inject/signal_bus.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/abandonment.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/local_ad_mediation.h"
 #include "engine/storage/preferences.h"
@@ -113,6 +114,25 @@ TEST_F(StartUp, OtherScenesMakeWayForTheGame) {
   ASSERT_TRUE(ReachesTheGame());
   EXPECT_FALSE(stray);
   EXPECT_FALSE(startOnly.IsActive());
+}
+
+TEST_F(StartUp, BadDataOnTheWayToTheGameAbandonsItAndNamesTheFile) {
+  for (const std::string file : {"UI/GDPRWindow", "Game/Interface"}) {
+    const TempFolder assets;
+    assets.Write(file + ".json", R"({"Canvas": {"sortOrder": "high"}})");
+    DriverSetup setup{.dataFolder = data.Path()};
+    setup.assetFolders.insert(setup.assetFolders.begin(), assets.Path());
+    Driver game(setup);
+    const auto start = [&] {
+      game.Run(1);
+      game.Press("Accept");
+      game.Run(5);
+    };
+    EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file)));
+    EXPECT_TRUE(Abandonment::Current().IsDeclared());
+    EXPECT_TRUE(game.GetEngine().IsQuitRequested());
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(testing::HasSubstr("The game cannot go on")));
+  }
 }
 
 TEST_F(StartUp, ConsentIsAskedInTheDevicesLanguageAndFollowsASwitch) {

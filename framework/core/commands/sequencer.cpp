@@ -4,12 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/abandonment.h"
 
 namespace Corvane {
 
-Sequencer::Sequencer(Container& container, std::vector<CommandType> commands)
-    : container(container), commands(std::move(commands)) {}
+Sequencer::Sequencer(Container& container, Chain chain)
+    : container(container), commands(std::move(chain.commands)), isVital(chain.isVital) {}
 
 void Sequencer::Execute(FiredSignal signal) { chains.Start(RunChain(std::move(signal))); }
 
@@ -19,11 +19,13 @@ Coroutine Sequencer::RunChain(FiredSignal signal) {
     try {
       command = commands[index].create(container, {*signal.type, signal.payload.get()});
       co_await command->Execute();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
       Log::Error("Error occurred while processing command for signal: {}. See next log for more details",
                  FullTypeName(*signal.type));
       Retire({signal, std::move(command)});
-      throw;  // The routine's owner logs it.
+      if (!isVital) throw;  // The routine's owner logs it.
+      Abandonment::Current().Declare(failure);
+      co_return;
     }
 
     const bool isCanceled = command->IsCanceled();

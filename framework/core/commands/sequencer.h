@@ -13,6 +13,12 @@ struct CommandType {
   std::unique_ptr<Commands::ICommand> (*create)(Container& container, const ExtraArgument& signal);
 };
 
+struct Chain {
+  std::vector<CommandType> commands;
+  /// The game is abandoned if one of the commands throws.
+  bool isVital = false;
+};
+
 /// A copy of a signal's payload, which its chain may need long after the firing has returned.
 struct FiredSignal {
   const std::type_info* type;
@@ -23,7 +29,7 @@ struct FiredSignal {
 /// throws or is canceled. Firings are not queued; each has its own commands, interleaved with the others'.
 class Sequencer {
  public:
-  Sequencer(Container& container, std::vector<CommandType> commands);
+  Sequencer(Container& container, Chain chain);
 
   /// Commands that never wait have all run when this returns.
   void Execute(FiredSignal signal);
@@ -40,6 +46,7 @@ class Sequencer {
 
   Container& container;
   std::vector<CommandType> commands;
+  bool isVital;
   /// A command finishes inside its own call of `Unlock`, so it cannot be destroyed there and then.
   std::vector<Invocation> retired;
   Connection cleanUp;

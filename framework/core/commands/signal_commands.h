@@ -11,11 +11,10 @@ namespace Corvane {
 template <class Signal>
 class SignalCommandWrapper : public IDisposable {
  public:
-  explicit SignalCommandWrapper(std::shared_ptr<const std::vector<CommandType>> commands)
-      : commands(std::move(commands)) {}
+  explicit SignalCommandWrapper(std::shared_ptr<const Chain> chain) : chain(std::move(chain)) {}
 
   void Init(Container& container, SignalBus& signalBus) {
-    sequencer.emplace(container, *commands);
+    sequencer.emplace(container, *chain);
     subscription = signalBus.Subscribe<Signal>([this](const Signal& signal) {
       sequencer->Execute({&typeid(Signal), std::make_shared<Signal>(signal)});
     });
@@ -24,7 +23,7 @@ class SignalCommandWrapper : public IDisposable {
   void Dispose() override { subscription.Disconnect(); }
 
  private:
-  std::shared_ptr<const std::vector<CommandType>> commands;
+  std::shared_ptr<const Chain> chain;
   std::optional<Sequencer> sequencer;
   Connection subscription;
 };
@@ -37,8 +36,14 @@ class BindSignalCommandToBinder {
 
   template <std::derived_from<Commands::ICommand> T>
   BindSignalCommandToBinder& To() {
-    if (commands->empty()) container.Bind<SignalCommandWrapper<Signal>>(commands).NonLazy();
-    commands->push_back({&typeid(T), &Create<T>});
+    if (chain->commands.empty()) container.Bind<SignalCommandWrapper<Signal>>(chain).NonLazy();
+    chain->commands.push_back({&typeid(T), &Create<T>});
+    return *this;
+  }
+
+  /// For a chain without which there is nothing to play.
+  BindSignalCommandToBinder& Vital() {
+    chain->isVital = true;
     return *this;
   }
 
@@ -49,7 +54,7 @@ class BindSignalCommandToBinder {
   }
 
   Container& container;
-  std::shared_ptr<std::vector<CommandType>> commands = std::make_shared<std::vector<CommandType>>();
+  std::shared_ptr<Chain> chain = std::make_shared<Chain>();
 };
 
 /// Starts a chain: `BindSignalToCommand<LevelWon>(container).To<SaveLevel>().To<SignalWrapper<GoHome>>()`.

@@ -1,6 +1,7 @@
 #include "framework/core/flow/switch_scene_command.h"
 
 #include "engine/assets/scene_loader.h"
+#include "engine/scene/abandonment.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/utils/routine_provider.h"
 
@@ -22,7 +23,12 @@ Coroutine Load(std::string name, Ref<LockableCommand> command) {
 
   // Loading stalls the main loop, so whatever is to cover it must have been drawn by then.
   co_await WaitFrame();
-  co_await loader.LoadAsync(name);
+  try {
+    co_await loader.LoadAsync(name);
+  } catch (const std::exception& failure) {
+    Abandonment::Current().Declare(failure);
+    co_return;
+  }
   scenes.SetActive(*Ref<Object>(scenes.FindScene(name)));
   if (command) command->Unlock();
 }

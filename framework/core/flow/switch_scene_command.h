@@ -10,7 +10,7 @@ namespace Corvane {
 class IRoutineProvider;
 
 /// Unloads every scene but the start scene, then loads `Scene` and makes it the active one. A load that
-/// fails is logged and never releases the chain.
+/// fails leaves no scene to play, so it abandons the game.
 class SwitchSceneCommand : public LockableCommand {
  public:
   void Init(IRoutineProvider& provider) { routineProvider = &provider; }

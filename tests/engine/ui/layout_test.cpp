@@ -31,7 +31,7 @@ TEST_F(LayoutTest, AnchorsFollowTheScreen) {
     std::array<int, 4> corner, bar;
   } cases[] = {{{540, 960}, {480, 900, 520, 940}, {20, 20, 520, 120}},
                {{1080, 2400}, {960, 2280, 1040, 2360}, {40, 40, 1040, 240}},
-               {{1280, 720}, {1235, 675, 1265, 705}, {415, 15, 865, 90}}};
+               {{1280, 720}, {1220, 660, 1260, 700}, {340, 20, 940, 120}}};
   for (const auto& [screen, corner, bar] : cases) {
     engine->screenSize = screen;
     EXPECT_EQ(Edges("Corner"), corner);

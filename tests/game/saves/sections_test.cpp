@@ -165,6 +165,17 @@ TEST_F(SectionsTest, NegativeQuantitiesBecomeZeroAndAnImpossibleCraftIsDropped) 
   EXPECT_EQ(Sections()["Craft"]["craftedLevels"], full["Craft"]["craftedLevels"]);
 }
 
+TEST_F(SectionsTest, HugeQuantitiesAndCrowdsAreCutDown) {
+  Json save = full;
+  save["Storages"]["resources"][0]["quantity"] = std::numeric_limits<int>::max();
+  save["Pawns"]["paidSkinsIDs"] = std::vector<std::string>(5000, "skin.cook");
+  Load(save);
+
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(HasSubstr("5000 pawns"), HasSubstr("is too large")));
+  EXPECT_EQ(Sections()["Storages"]["resources"][0]["quantity"], 1'000'000);
+  EXPECT_EQ(Sections()["Pawns"]["paidSkinsIDs"].size(), 300);
+}
+
 TEST_F(SectionsTest, FlagsLooksAndTutorialProgressWriteThrough) {
   Load(full);
   const UniqueID door("door"), hatch("hatch");

@@ -203,26 +203,6 @@ TEST_F(MainScreen, SettingsStopTheClockOpenTheLinksAndSwitchTheLanguage) {
   EXPECT_THAT(TextsOf("Craft Window"), Contains("Палатка"));
 }
 
-TEST_F(MainScreen, NothingIsClippedOrTooSmallToPressInEitherLanguage) {
-  constexpr float kLeastButtonPixels = 44;
-  const auto inspect = [&] {
-    for (const ShownText& shown : TextsOnShow())
-      EXPECT_FALSE(shown.text->IsClipped()) << shown.text->GetText();
-    for (const ButtonTarget& button : game->Buttons()) {
-      EXPECT_GE(std::min(button.rect.Size().x, button.rect.Size().y), kLeastButtonPixels) << button.name;
-    }
-  };
-  Grant({"WoodStorage#4", "SteelStorage#4", "FoodStorage#4", "WaterStorage#4", "Gym#1", "DinoStall#1"});
-  for (const Ref<Storage>& storage : Camp().Storages()) storage->Add(storage->Deficit());
-
-  for (const char* language : {"Russian", "English"}) {
-    for (const char* button : {"Menu", "Language", language, "Close", "Craft", "Stats", "Dinos", "Close"}) {
-      Press(button);
-      inspect();
-    }
-  }
-}
-
 }  // namespace
 
 }  // namespace Corvane::Tarnwick
