@@ -1,9 +1,12 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/models/mesh.h"
+
 namespace Corvane {
 namespace {
 
-constexpr float kDepthMetres = 300;  // Before and behind the view's position.
+constexpr float kDepthMetres = 300;          // Before and behind the view's position.
+constexpr float kLeastShadowedSize = 0.03f;  // 29 pixels of 960.
 
 }  // namespace
 
@@ -32,6 +35,19 @@ bool DrawList::Sees(const Bounds& bounds) const {
   const Bounds reach = bounds.Transformed(toClip).Including(bounds.Transformed(shadowToClip));
   const Vec3 gap = glm::abs(reach.center) - reach.size * 0.5f;
   return gap.x < 1 && gap.y < 1;
+}
+
+float DrawList::ApparentSize(const MeshDraw& draw) const {
+  const Vec3 size = draw.mesh->bounds.size;
+  const float longest =
+      std::max({size.x * glm::length(draw.toWorld[0]), size.y * glm::length(draw.toWorld[1]),
+                size.z * glm::length(draw.toWorld[2])});
+  return longest / (2 * view.halfSize.y);
+}
+
+void DrawList::Add(const MeshDraw& draw) {
+  meshes.push_back(draw);
+  if (ApparentSize(draw) < kLeastShadowedSize) meshes.back().castsShadow = false;
 }
 
 int DrawList::AddOutline(Color color) {

@@ -57,8 +57,11 @@ class DrawList {
 
   /// Whether anything inside `bounds`, or its shadow, can be in the picture.
   bool Sees(const Bounds& bounds) const;
+  /// The longest side of `draw`'s mesh as a share of the picture's height: how much it matters at this zoom.
+  float ApparentSize(const MeshDraw& draw) const;
 
-  void Add(const MeshDraw& draw) { meshes.push_back(draw); }
+  /// What is very small at this zoom loses its shadow.
+  void Add(const MeshDraw& draw);
   void Add(const Billboard& billboard) { billboards.push_back(billboard); }
   /// All meshes that carry the result get one line around them.
   int AddOutline(Color color);

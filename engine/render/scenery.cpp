@@ -8,7 +8,8 @@ namespace Corvane {
 namespace {
 
 constexpr float kChunkMetres = 12;
-constexpr float kClearanceMetres = 0.3f;  // Between a scattered prop and a block.
+constexpr float kLeastShownSize = 0.018f;  // 17 pixels of 960: tufts and litter leave a far view.
+constexpr float kClearanceMetres = 0.3f;   // Between a scattered prop and a block.
 constexpr int kTriesPerProp = 8;
 
 Mat4 Standing(Vec2 spot, float height, float yaw, float scale) {
@@ -139,6 +140,7 @@ void Scenery::Draw(DrawList& list) {
     if (!list.Sees(chunk.bounds.Transformed(toWorld))) continue;
     for (const size_t index : chunk.props) {
       const MeshDraw draw{&props[index].model->GetMesh(), toWorld * props[index].matrix};
+      if (list.ApparentSize(draw) < kLeastShownSize) continue;
       if (list.Sees(draw.mesh->bounds.Transformed(draw.toWorld))) list.Add(draw);
     }
   }
