@@ -59,7 +59,10 @@ int Serve(const DriverSetup& setup) {
   Driver driver(setup);
   for (std::string line; std::getline(std::cin, line);) {
     std::cout << Execute(driver, line) << std::endl;
-    if (Arguments words(line); !words.IsEmpty() && words.Word() == "quit") break;
+    Arguments words(line);
+    const bool isOver = Abandonment::Current().IsDeclared() ? !words.IsEmpty() && words.Word() == "quit"
+                                                            : driver.GetEngine().IsQuitRequested();
+    if (isOver) break;
   }
   return Abandonment::Current().IsDeclared() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
