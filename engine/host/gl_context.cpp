@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include "engine/core/log.h"
+#include "engine/host/x_error_trap.h"
+
 #if __has_feature(address_sanitizer)
 /// Mesa's driver is unloaded with the context, and leaves a few tables behind that are not ours to free.
 extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
@@ -11,16 +14,35 @@ extern "C" const char* __lsan_default_options() { return "print_suppressions=0";
 #endif
 
 namespace Corvane {
+namespace {
+
+constexpr std::string_view kNoGl = "OpenGL ES 3 is not available";
+
+}  // namespace
 
 GlContext::GlContext(const std::string& title, Vec2Int size) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
-  // With no display SDL falls back on a driver whose windows nobody can see.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    SDL_SetError("neither X11 nor Wayland answers");
-    Fail("There is no display");
+  constexpr unsigned kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  XErrorTrap trap;
+  StartDisplay();
+  std::string problem = TryOpen(title, size, kFlags, trap);
+  if (problem.empty()) return;
+
+  // GLX may be missing, or have no driver that loads, where EGL still draws. Where GLX works, it is kept.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+      !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    Close();
+    trap.Take();  // The rest of what GLX left behind.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    StartDisplay();
+    const std::string throughEgl = TryOpen(title, size, kFlags, trap);
+    if (throughEgl.empty()) {
+      Log::Info("Drawing through EGL, as GLX failed: {}", problem);
+      return;
+    }
+    problem += "; through EGL: " + throughEgl;
   }
-  Open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetError("%s", problem.c_str());
+  Fail(kNoGl);
 }
 
 GlContext::GlContext() {
@@ -29,7 +51,11 @@ GlContext::GlContext() {
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) Fail("Cannot draw off screen");
-  Open("", {16, 16}, SDL_WINDOW_HIDDEN);
+  XErrorTrap trap;
+  if (const std::string problem = TryOpen("", {16, 16}, SDL_WINDOW_HIDDEN, trap); !problem.empty()) {
+    SDL_SetError("%s", problem.c_str());
+    Fail(kNoGl);
+  }
 }
 
 GlContext::~GlContext() { Close(); }
@@ -42,7 +68,18 @@ Vec2Int GlContext::DrawableSize() const {
 
 void GlContext::Swap() { SDL_GL_SwapWindow(window); }
 
-void GlContext::Open(const std::string& title, Vec2Int size, unsigned windowFlags) {
+void GlContext::StartDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+  // With no display SDL falls back on a driver whose windows nobody can see.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_SetError("neither X11 nor Wayland answers");
+    Fail("There is no display");
+  }
+}
+
+std::string GlContext::TryOpen(const std::string& title, Vec2Int size, unsigned windowFlags,
+                               XErrorTrap& trap) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -54,18 +91,20 @@ void GlContext::Open(const std::string& title, Vec2Int size, unsigned windowFlag
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | windowFlags);
   if (window) context = SDL_GL_CreateContext(window);
-  if (!context) Fail("OpenGL ES 3 is not available");
+  // What the X server refused comes first; SDL's words are about what went wrong after it.
+  if (std::string refused = trap.Take(window); !refused.empty()) return refused;
+  return context ? std::string() : SDL_GetError();
 }
 
-void GlContext::Fail(const std::string& problem) {
+void GlContext::Fail(std::string_view problem) {
   const std::string message = fmt::format("{}: {}", problem, SDL_GetError());
   Close();
   throw std::runtime_error(message);
 }
 
 void GlContext::Close() {
-  if (context) SDL_GL_DeleteContext(context);
-  if (window) SDL_DestroyWindow(window);
+  if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+  if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -8,9 +8,11 @@ struct SDL_Window;
 
 namespace Corvane {
 
+class XErrorTrap;
+
 /// An OpenGL ES 3 context, current on the thread that made it for as long as it lives. It starts SDL's video
 /// system and stops it again. Both ways of making one throw a one-line reason when there is no display or no
-/// GL.
+/// GL. On X, a window whose GLX fails is drawn through EGL instead.
 class GlContext {
  public:
   /// In a resizable window.
@@ -26,8 +28,10 @@ class GlContext {
   void Swap();
 
  private:
-  void Open(const std::string& title, Vec2Int size, unsigned windowFlags);
-  [[noreturn]] void Fail(const std::string& problem);
+  void StartDisplay();
+  /// Empty when it has made the window and the context, or else why not, with whatever it made left open.
+  std::string TryOpen(const std::string& title, Vec2Int size, unsigned windowFlags, XErrorTrap& trap);
+  [[noreturn]] void Fail(std::string_view problem);
   void Close();
 
   SDL_Window* window = nullptr;

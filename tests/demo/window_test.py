@@ -33,10 +33,13 @@ class WindowTest(unittest.TestCase):
         self.addCleanup(process.terminate)
         return process
 
-    def start_demo(self):
-        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x1024x24", "-fbdir", self.folder,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    def start_server(self, *options):
+        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", *options, "-screen", "0", "1280x1024x24",
+                            "-fbdir", self.folder, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def start_demo(self, *server_options):
+        self.start_server(*server_options)
         self.demo = self.spawn(BIN / "tarnwick-demo", stderr=self.enterContext(self.log.open("w")))
         self.until_logged("Ready")
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", TITLE).strip()
@@ -104,6 +107,24 @@ class WindowTest(unittest.TestCase):
                                       timeout=PATIENCE_SECONDS)
                 self.assertEqual(game.returncode, 1)
                 self.assertRegex(game.stderr, rf"\A.*{reason}.*\n\Z")
+
+    def test_a_server_without_glx_is_drawn_on_through_egl(self):
+        self.start_demo("-extension", "GLX")
+        screen = self.folder / "Xvfb_screen0"
+        self.until(lambda: screen.read_bytes().count(OUTLINE_PIXELS) > 500, "the outline")
+        self.assertIn("[info] Drawing through EGL", self.log.read_text())
+        self.quit_with(signal.SIGTERM)
+
+    def test_where_no_gl_driver_loads_the_game_says_so_in_one_line(self):
+        # GLX falls back on the server, which refuses; Xlib would end the program over that unless it is caught.
+        self.start_server()
+        no_drivers = {"LIBGL_DRIVERS_PATH": str(self.folder)}
+        game = subprocess.run([BIN / "tarnwick"], env=self.env | no_drivers, text=True, capture_output=True,
+                              timeout=PATIENCE_SECONDS)
+        self.assertEqual(game.returncode, 1, game.stderr)
+        ours = [line for line in game.stderr.splitlines() if line and not line.startswith(("libGL ", "libEGL "))]
+        self.assertEqual(len(ours), 1, game.stderr)
+        self.assertRegex(ours[0], r"^\[error\] .*OpenGL ES 3 is not available: .*refused.*; through EGL: ")
 
     def test_the_driver_answers_line_by_line_and_quits_at_the_end_of_input(self):
         (self.folder / "Scenes").mkdir()
