@@ -5,7 +5,10 @@
 /// The table of texts, and each of its cells as a text with arguments and plural forms.
 void Corvane::Fuzz(std::string_view input) {
   Log::EchoFrom(Log::Level::Silent);
-  for (const CsvReader::Row& row : CsvReader().Read(input)) {
-    for (const std::string& cell : row) Log::Guard([&] { ProcessArgsAndPlurals(cell, {"21", row.front()}); });
+  for (const auto& [row, line] : CsvReader().Read(input)) {
+    for (const std::string& cell : row) {
+      FindBrokenPlural(cell);
+      Log::Guard([&] { ProcessArgsAndPlurals(cell, {"21", row.front()}); });
+    }
   }
 }

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -135,6 +136,28 @@ TEST_F(StartUp, BadDataOnTheWayToTheGameAbandonsItAndNamesTheFile) {
   }
 }
 
+TEST_F(StartUp, ATableOfTextsWithoutEnglishAbandonsTheGameAndADamagedRowIsOnlyLogged) {
+  const TempFolder assets;
+  DriverSetup setup{.dataFolder = data.Path()};
+  setup.assetFolders.insert(setup.assetFolders.begin(), assets.Path());
+  std::stringstream table;
+  table << std::ifstream(ShippedAssetFolders().front() / "Lexpack.csv").rdbuf();
+
+  assets.Write("Lexpack.csv", table.str() + "damaged,\"Hello\n");
+  Driver& game = driver.emplace(setup);
+  game.Run(1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::StartsWith("Lexpack.csv, line ")));
+  game.Press("Accept");
+  EXPECT_TRUE(ReachesTheGame());
+
+  assets.Write("Lexpack.csv", "Key,Russian" + table.str().substr(table.str().find('\n')));
+  EXPECT_THAT([&] { driver.emplace(setup).Run(3); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::HasSubstr("Lexpack.csv has no column for English")));
+  EXPECT_TRUE(Abandonment::Current().IsDeclared());
+  EXPECT_THAT(log.TakeErrors(), Contains(testing::HasSubstr("The game cannot go on")));
+}
+
 TEST_F(StartUp, ConsentIsAskedInTheDevicesLanguageAndFollowsASwitch) {
   Driver& game =
       Start([](Engine& engine) { engine.Get<HeadlessDevice>().facts.language = SystemLanguage::Russian; });
@@ -156,7 +179,7 @@ TEST_F(StartUp, EveryKeyInTheDataHasOneRowInBothLanguages) {
   Start();
   const Resources& resources = Resources::Current();
   std::set<std::string> keys;
-  for (const CsvReader::Row& row : CsvReader().Read(resources.ReadFile("Lexpack.csv"))) {
+  for (const auto& [row, line] : CsvReader().Read(resources.ReadFile("Lexpack.csv"))) {
     if (row.front().starts_with('=')) continue;
     EXPECT_EQ(row.size(), 3) << row.front();
     EXPECT_TRUE(keys.insert(row.front()).second) << row.front() << " has two rows";

@@ -18,7 +18,55 @@ constexpr size_t kFirstLanguageColumn = 1;
 
 L10n::L10n() : storedLanguage("Lang", Platform::Current().Device().Facts().language) {}
 
-void L10n::Initialize() { rows = CsvReader().Read(Resources::Current().ReadFile(kLexpackFile)); }
+void L10n::Initialize() {
+  const auto report = [](int line, std::string_view problem) {
+    Log::Error("{}, line {}: {}", kLexpackFile, line, problem);
+  };
+  rows = CsvReader().Read(Resources::Current().ReadFile(kLexpackFile), report);
+  if (!ColumnOf(kDefaultLanguage)) {
+    throw std::runtime_error(fmt::format("{} has no column for {}, which every text falls back on",
+                                         kLexpackFile, EnumName(kDefaultLanguage)));
+  }
+  Check(report);
+}
+
+void L10n::Check(const CsvReader::MistakeHandler& report) const {
+  const CsvReader::Record& header = rows.front();
+  std::vector<std::pair<SystemLanguage, size_t>> columns;
+  for (const SystemLanguage language : GetSupportedLanguages()) {
+    if (const std::optional<size_t> column = ColumnOf(language)) {
+      columns.emplace_back(language, *column);
+    } else {
+      report(header.line, fmt::format("there is no column for {}", EnumName(language)));
+    }
+  }
+
+  std::map<std::string_view, int> firstLines;
+  for (const auto& [cells, line] : rows | std::views::drop(1)) {
+    const std::string& key = cells.front();
+    if (key.starts_with('=')) continue;
+    if (key.empty()) {
+      report(line, "the row has no key");
+      continue;
+    }
+    const auto reportRow = [&](std::string_view problem) {
+      report(line, fmt::format("{}: {}", key, problem));
+    };
+    if (const auto [first, isNew] = firstLines.try_emplace(key, line); !isNew) {
+      reportRow(fmt::format("the key is on line {} already", first->second));
+    }
+    if (cells.size() > header.cells.size()) {
+      reportRow("the row has more cells than there are columns: a text with a comma needs quotation marks");
+    }
+    for (const auto& [language, column] : columns) {
+      if (column >= cells.size() || cells[column].empty()) {
+        reportRow(fmt::format("there is no text for {}", EnumName(language)));
+      } else if (const std::string broken = FindBrokenPlural(cells[column]); !broken.empty()) {
+        reportRow(fmt::format("the plural form {} for {} cannot be read", broken, EnumName(language)));
+      }
+    }
+  }
+}
 
 void L10n::PrepareLocalization() {
   if (!IsLanguageSupported(storedLanguage.Value())) storedLanguage.SetValue(kDefaultLanguage);
@@ -31,7 +79,8 @@ void L10n::PrepareLocalization() {
 
   const size_t column = ColumnOf(current).value_or(kFirstLanguageColumn);
   texts.clear();
-  for (const CsvReader::Row& row : rows | std::views::drop(1)) {
+  for (const CsvReader::Row& row :
+       rows | std::views::drop(1) | std::views::transform(&CsvReader::Record::cells)) {
     if (row.size() == 1 || row.front().starts_with('=')) continue;
     texts[row.front()] = row[column < row.size() ? column : kFirstLanguageColumn];
   }
@@ -85,7 +134,7 @@ std::string L10n::GetLanguageName(SystemLanguage language) const {
 
 std::optional<size_t> L10n::ColumnOf(SystemLanguage language) const {
   if (rows.empty()) return {};
-  const CsvReader::Row& header = rows.front();
+  const CsvReader::Row& header = rows.front().cells;
   const auto cell = std::ranges::find(header, EnumName(language));
   if (cell == header.end()) return {};
   return cell - header.begin();

@@ -18,6 +18,8 @@ struct LocalizationSwitched {
 
 /// The texts of assets/Lexpack.csv in the player's language: a column for each language, a row for each key.
 /// A row whose key begins with "=" is a heading, and a row that ends early gives its first language.
+/// Whatever else is amiss in the table is logged as an error with its line, and the rest is used. Without a
+/// column for the default language there is nothing to fall back on.
 class L10n {
  public:
   static constexpr SystemLanguage kDefaultLanguage = SystemLanguage::English;
@@ -25,7 +27,7 @@ class L10n {
   L10n();
   void Init(const LocalizationSettings& injectedSettings) { settings = &injectedSettings; }
 
-  /// Reads the table; throws when there is none.
+  /// Reads the table; throws when there is none, or it has no column for the default language.
   void Initialize();
   /// Picks the stored language's texts from the table.
   void PrepareLocalization();
@@ -48,13 +50,14 @@ class L10n {
 
  private:
   std::optional<size_t> ColumnOf(SystemLanguage language) const;
+  void Check(const CsvReader::MistakeHandler& report) const;
 
   const LocalizationSettings* settings = nullptr;
   PreferenceStoredValue<SystemLanguage> storedLanguage;
   SystemLanguage current = kDefaultLanguage;
   bool isReady = false;
   /// The first is the header.
-  std::vector<CsvReader::Row> rows;
+  std::vector<CsvReader::Record> rows;
   std::map<std::string, std::string, std::less<>> texts;
 };
 

@@ -81,12 +81,36 @@ std::string ProcessPlurals(const std::string& text, const std::vector<std::strin
   return result.append(rest, text.end());
 }
 
+/// What a construct begins with: a bracket, and then a bar before any other bracket or line break.
+const std::regex& PluralOpening() {
+  static const std::regex opening(R"(\[[^\[\]|\r\n]*\|)");
+  return opening;
+}
+
 }  // namespace
 
 std::string ProcessArgsAndPlurals(std::string_view text, const std::vector<std::string>& args) {
   std::string result = ProcessPlurals(Format(text, args), args);
   for (size_t at = 0; (at = result.find("\\n", at)) != std::string::npos;) result.replace(at, 2, "\n");
   return result;
+}
+
+std::string FindBrokenPlural(std::string_view text) {
+  constexpr auto kFromHere = std::regex_constants::match_continuous;
+  for (auto at = text.begin(); (at = std::find(at, text.end(), '[')) != text.end();) {
+    std::match_results<std::string_view::const_iterator> construct;
+    // The digits of other scripts take more than one byte.
+    if (std::regex_search(at, text.end(), construct, PluralConstruct(), kFromHere) &&
+        construct.length(kArgument) == 1) {
+      at = construct[0].second;
+    } else if (std::regex_search(at, text.end(), PluralOpening(), kFromHere)) {
+      const auto end = std::find(at, text.end(), ']');
+      return std::string(at, end == text.end() ? end : end + 1);
+    } else {
+      ++at;
+    }
+  }
+  return {};
 }
 
 }  // namespace Corvane

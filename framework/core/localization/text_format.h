@@ -14,4 +14,8 @@ namespace Corvane {
 /// construct turns into is never searched for constructs again.
 std::string ProcessArgsAndPlurals(std::string_view text, const std::vector<std::string>& args);
 
+/// The first piece of `text` that begins as a plural construct, a bracket and then a bar, but is none that
+/// `ProcessArgsAndPlurals` can read with an argument from 0 to 9; empty when there is none.
+std::string FindBrokenPlural(std::string_view text);
+
 }  // namespace Corvane
