@@ -31,7 +31,7 @@ class CampTest : public testing::Test {
   /// Quits, if the game runs, and starts it on the same data.
   void Restart() {
     const bool isFirst = !game;
-    DriverSetup setup{.dataFolder = data.Path()};
+    DriverSetup setup{.dataFolder = data.Path(), .prepare = prepare};
     setup.assetFolders.insert(setup.assetFolders.begin(), assets.Path());
     game.emplace(setup);
     if (isFirst) {
@@ -85,6 +85,8 @@ class CampTest : public testing::Test {
   }
 
   LogCapture log;
+  /// Set in a derived fixture's constructor, it runs on each new engine before the game starts.
+  std::function<void(Engine&)> prepare;
   /// What a derived fixture's constructor writes here stands in for shipped files.
   TempFolder assets;
   TempFolder data;
