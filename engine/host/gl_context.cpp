@@ -91,9 +91,10 @@ std::string GlContext::TryOpen(const std::string& title, Vec2Int size, unsigned 
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | windowFlags);
   if (window) context = SDL_GL_CreateContext(window);
+  const std::string failure = context ? "" : SDL_GetError();
   // What the X server refused comes first; SDL's words are about what went wrong after it.
   if (std::string refused = trap.Take(window); !refused.empty()) return refused;
-  return context ? std::string() : SDL_GetError();
+  return failure;
 }
 
 void GlContext::Fail(std::string_view problem) {
