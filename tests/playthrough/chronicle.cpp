@@ -115,8 +115,9 @@ void Chronicle::WatchPawns() {
 
 void Chronicle::WatchBase() {
   for (const Ref<Storage>& storage : Get<Base>().Storages()) {
-    if (storage->Capacity() > 0 && storage->Quantity() == storage->Capacity())
-      filled.insert(storage->GetResource()->ResourceName());
+    const std::string& resource = storage->GetResource()->ResourceName();
+    mostStored[resource] = std::max(mostStored[resource], storage->Quantity());
+    if (storage->Capacity() > 0 && storage->Quantity() == storage->Capacity()) filled.insert(resource);
   }
   const bool isReady = Get<Base>().GetChickenFarm().GetState() == ChickenFarm::State::Looting;
   if (wasFarmReady && !isReady) ++farmBatches;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,7 +42,8 @@ class Chronicle : public Component {
   /// The tools that a pawn has carried, and the dinosaurs that have carried one.
   std::set<std::string> toolsCarried;
   std::set<std::string> ridden;
-  /// The storages that have been full.
+  /// The most that each storage has held, and those that have been full.
+  std::map<std::string, int> mostStored;
   std::set<std::string> filled;
   /// That the farm raised and that were hauled away.
   int farmBatches = 0;

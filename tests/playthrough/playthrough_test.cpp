@@ -94,6 +94,7 @@ TEST_F(Playthrough, TheFirstTwoZonesArePlayedThroughAndFoundAgainAfterQuitting) 
               Each(Not(AnyOf("Dead Wood 1", "Grocery", "Grocery Shelf", "Car Key", "Timber Truck"))));
   EXPECT_THAT(chronicle->toolsCarried, IsSupersetOf({"Chainsaw", "Grinder"}));
   EXPECT_THAT(chronicle->filled, Contains("Wood"));
+  EXPECT_THAT(chronicle->mostStored, Contains(Pair("Food", Gt(0)))) << "Only shelves have food so early";
   const std::vector<std::string> events = AnalyticsEvents();
   EXPECT_THAT(events, IsSupersetOf({"Comic_Opening_Started", "Comic_Opening_Finished", "Tutorial_First_Wood",
                                     "Tutorial_Player_Tapped_Quest_Window", "Tent1_Zone_0", "Grinder1_Zone_1",
