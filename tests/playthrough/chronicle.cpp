@@ -3,11 +3,21 @@
 #include <fmt/format.h>
 
 #include "engine/inject/container.h"
+#include "engine/inject/signal_bus.h"
 #include "engine/scene/scenes.h"
+#include "framework/ads/ad_signals.h"
+#include "framework/shop/shop_signals.h"
 #include "game/base/base.h"
 #include "game/base/crafting/crafts_service.h"
+#include "game/base/dinos/tamed_dino.h"
 #include "game/base/expedition/expedition.h"
+#include "game/base/farm/chicken_farm.h"
+#include "game/base/storages/storage.h"
+#include "game/foundation/levels/level_signals.h"
+#include "game/foundation/settings/craftable_dinos.h"
+#include "game/foundation/settings/craftable_instruments.h"
 #include "game/foundation/settings/resources_collection.h"
+#include "game/pawns/body/equipment.h"
 #include "game/pawns/pawn.h"
 #include "game/pawns/pawn_brain.h"
 #include "game/pawns/pawns_service.h"
@@ -43,6 +53,11 @@ Chronicle& Chronicle::Begin() {
   Chronicle& chronicle = FindInScenes<Base>()->Owner().CreateChild("Chronicle").Add<Chronicle>();
   chronicle.last = ReadGameState().value();
   chronicle.things = chronicle.Get<World>().Owner().FindAllInChildren<AWorldObject>();
+  SignalBus& bus = chronicle.Get<SignalBus>();
+  chronicle.listening += bus.Subscribe<Ads::RewardedAdStarted>([&chronicle] { ++chronicle.adsShown; });
+  chronicle.listening += bus.Subscribe<Shops::ItemBoughtSucceeded>([&chronicle] { ++chronicle.purchases; });
+  chronicle.listening += bus.Subscribe<LevelStarted>([&chronicle] { ++chronicle.levels; });
+  chronicle.listening += bus.Subscribe<ILevelEnded>([&chronicle] { ++chronicle.levels; });
   return chronicle;
 }
 
@@ -58,6 +73,7 @@ void Chronicle::Update() {
   mostLooseItems = std::max(mostLooseItems, CountLooseItems());
   WatchProgress();
   WatchPawns();
+  WatchBase();
 }
 
 void Chronicle::WatchProgress() {
@@ -82,6 +98,8 @@ void Chronicle::WatchPawns() {
     auto trail = std::ranges::find(trails, pawn, &Trail::pawn);
     if (trail == trails.end()) trail = trails.insert(trail, {pawn, pawn->Position()});
 
+    if (const ATamedDino* mount = pawn->MountedDino()) ridden.insert(mount->CraftableDino()->Name());
+    if (const auto* tool = pawn->GetEquipment().Equipped()) toolsCarried.insert(tool->Name());
     const bool isIdle = pawn->Brain().CurrentState() == PawnBrain::State::Idling;
     ++pawnSeconds;
     idlePawnSeconds += isIdle;
@@ -93,6 +111,17 @@ void Chronicle::WatchPawns() {
                                        trail->position.z, pawn->IsMoving() ? "walking" : "standing"));
     }
   }
+}
+
+void Chronicle::WatchBase() {
+  for (const Ref<Storage>& storage : Get<Base>().Storages()) {
+    const std::string& resource = storage->GetResource()->ResourceName();
+    mostStored[resource] = std::max(mostStored[resource], storage->Quantity());
+    if (storage->Capacity() > 0 && storage->Quantity() == storage->Capacity()) filled.insert(resource);
+  }
+  const bool isReady = Get<Base>().GetChickenFarm().GetState() == ChickenFarm::State::Looting;
+  if (wasFarmReady && !isReady) ++farmBatches;
+  wasFarmReady = isReady;
 }
 
 bool Chronicle::IsThereSomethingToDo() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,19 @@ class Chronicle : public Component {
   Spell noMilestone;
   size_t mostLooseItems = 0;
   std::vector<std::string> stuckPawns;
+  /// The tools that a pawn has carried, and the dinosaurs that have carried one.
+  std::set<std::string> toolsCarried;
+  std::set<std::string> ridden;
+  /// The most that each storage has held, and those that have been full.
+  std::map<std::string, int> mostStored;
+  std::set<std::string> filled;
+  /// That the farm raised and that were hauled away.
+  int farmBatches = 0;
+  /// Rewarded ads shown, and what was bought in the shop.
+  int adsShown = 0;
+  int purchases = 0;
+  /// Levels of the level flow begun or ended, which the city never asks for.
+  int levels = 0;
 
  private:
   struct Trail {
@@ -49,6 +64,7 @@ class Chronicle : public Component {
   void Update() override;
   void WatchProgress();
   void WatchPawns();
+  void WatchBase();
   bool IsThereSomethingToDo() const;
   size_t CountLooseItems() const;
   template <class T>
@@ -61,6 +77,8 @@ class Chronicle : public Component {
   int pawnSeconds = 0;
   int idlePawnSeconds = 0;
   std::string timeline;
+  bool wasFarmReady = false;
+  Connections listening;
 
   FIELDS(Chronicle, (Component), (), ());
 };

@@ -1,15 +1,22 @@
+#include <fstream>
 #include <iostream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/inject/container.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/local_ad_mediation.h"
+#include "engine/services/local_analytics.h"
 #include "game/base/base.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/pawns/pawns_service.h"
 #include "game/pawns/stats/pawn_stats_service.h"
+#include "game/world/dinos/dino_flock.h"
 #include "game/world/objects/world_object.h"
 #include "tests/drive/players/steady_player.h"
 #include "tests/drive/players/wayward_player.h"
 #include "tests/playthrough/chronicle.h"
+#include "tests/playthrough/gaits.h"
 #include "tests/playthrough/spending_player.h"
 #include "tests/playthrough/whole_game_test.h"
 
@@ -38,21 +45,37 @@ std::vector<std::string> ThingsLeft() {
 
 class Playthrough : public WholeGameTest {
  protected:
+  /// The names of the events in the analytics files, the oldest first.
+  std::vector<std::string> AnalyticsEvents() {
+    game->GetEngine().FlushEvent.Raise();
+    const std::string file = data.Path() / LocalEventAnalytics::kFileName;
+    std::vector<std::string> names;
+    for (const std::string& path : {file + ".old", file}) {
+      std::ifstream lines(path);
+      for (std::string line; std::getline(lines, line);)
+        names.push_back(nlohmann::json::parse(line)["event"]);
+    }
+    return names;
+  }
+
   void Start(uint64_t seed, Vec2Int size = {540, 960}) {
     Launch(seed, size);
     ASSERT_TRUE(game->Player().PlayUntil([](const GameState&) { return true; }, kMinute));
     chronicle = &Chronicle::Begin();
+    gaits = &Gaits::Begin();
   }
 
   void ExpectNoTrouble(const APlayer& player) {
-    std::cout << chronicle->Report();
+    std::cout << chronicle->Report() << gaits->Report();
     for (const std::string& mishap : player.Mishaps()) std::cout << "Mishap: " << mishap << '\n';
     EXPECT_THAT(chronicle->stuckPawns, IsEmpty());
+    EXPECT_THAT(gaits->faults, IsEmpty());
     // As a rule there are none. A thing that cannot be tapped is tried again and again.
     EXPECT_LE(player.Mishaps().size(), 2);
   }
 
   const Chronicle* chronicle = nullptr;
+  const Gaits* gaits = nullptr;
 };
 
 TEST_F(Playthrough, TheFirstTwoZonesArePlayedThroughAndFoundAgainAfterQuitting) {
@@ -69,6 +92,14 @@ TEST_F(Playthrough, TheFirstTwoZonesArePlayedThroughAndFoundAgainAfterQuitting) 
               AllOf(Contains(Key("Tent")), Contains(Key("Chainsaw")), Contains(Key("Grinder"))));
   EXPECT_THAT(leftBefore,
               Each(Not(AnyOf("Dead Wood 1", "Grocery", "Grocery Shelf", "Car Key", "Timber Truck"))));
+  EXPECT_THAT(chronicle->toolsCarried, IsSupersetOf({"Chainsaw", "Grinder"}));
+  EXPECT_THAT(chronicle->filled, Contains("Wood"));
+  EXPECT_THAT(chronicle->mostStored, Contains(Pair("Food", Gt(0)))) << "Only shelves have food so early";
+  const std::vector<std::string> events = AnalyticsEvents();
+  EXPECT_THAT(events, IsSupersetOf({"Comic_Opening_Started", "Comic_Opening_Finished", "Tutorial_First_Wood",
+                                    "Tutorial_Player_Tapped_Quest_Window", "Tent1_Zone_0", "Grinder1_Zone_1",
+                                    "Zone_2_Unlocked", "Zone_3_Unlocked"}));
+  EXPECT_THAT(events, Contains(MatchesRegex("Move[0-9]+_Zone_1")));
 
   Start(2, {1280, 720});
   const GameState after = ReadGameState().value();
@@ -99,6 +130,17 @@ TEST_F(Playthrough, ASteadyPlayerReachesTheEndingInAnEveningAndIsNeverLeftWaitin
   EXPECT_THAT(Time::Now() / kMinute, AllOf(Ge(60), Le(120)));
   EXPECT_LT(chronicle->firstCraftSeconds, 2 * kMinute);
   EXPECT_LT(chronicle->nothingToDo.seconds, 2 * kMinute);
+  EXPECT_EQ(chronicle->adsShown, 0);
+  EXPECT_EQ(chronicle->purchases, 0);
+
+  // All that the dinosaurs, the farm and the tower bring has been done on the way.
+  GameState end = ReadGameState().value();
+  EXPECT_EQ(end.zonesOpen, end.zones);
+  EXPECT_EQ(end.crafted["Radio Tower"], 3);
+  EXPECT_THAT(chronicle->ridden,
+              IsSupersetOf({"Iguanodon", "Triceratops", "Parasaurolophus", "Pachycephalosaur"}));
+  EXPECT_TRUE(std::ranges::any_of(FindAllInScenes<DinoFlock>(), &DinoFlock::WasHarvested));
+  EXPECT_GE(chronicle->farmBatches, 2);
 }
 
 TEST_F(Playthrough, APlayerWhoWatchesAdsAndShopsReachesTheEnding) {
@@ -111,6 +153,8 @@ TEST_F(Playthrough, APlayerWhoWatchesAdsAndShopsReachesTheEnding) {
   for (const char* button : {"SpeedUp", "Invite", "TakeAirdrop", "Double", "BuyPack", "Cargo"})
     EXPECT_THAT(player.Rewards(), Contains(Key(button)));
   EXPECT_EQ(Services().Resolve<PawnsService>().PaidPawns().size(), 3);
+  EXPECT_EQ(chronicle->levels, 0) << "The level flow is not part of the city";
+  EXPECT_FALSE(game->GetEngine().Get<LocalAdMediation>().isBannerShown);
 }
 
 // It also crafts at random, and about one game in eight has a longer wait after a poor choice. Any change
