@@ -1,5 +1,6 @@
 #include "framework/core/localization/text_format.h"
 
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -7,6 +8,42 @@
 
 #include "engine/core/log.h"
 #include "framework/core/tools/parse_integer.h"
+
+namespace Corvane {
+namespace {
+
+/// Far more than a screen can show.
+constexpr int kMostFormattedChars = 1024;
+
+/// An argument of a text. Its placeholder may ask for no width or precision over `kMostFormattedChars`, since
+/// a width is filled in whole: "{:2147483647}" would take two gigabytes.
+struct Argument {
+  std::string_view text;
+};
+
+}  // namespace
+}  // namespace Corvane
+
+template <>
+struct fmt::formatter<Corvane::Argument> : formatter<std::string_view> {
+  format_parse_context::iterator parse(format_parse_context& context) {
+    const auto begin = context.begin(), end = formatter<std::string_view>::parse(context);
+    int number = 0;
+    for (auto at = begin; at != end; ++at) {
+      number = *at >= '0' && *at <= '9'
+                   ? std::min(number * 10 + (*at - '0'), Corvane::kMostFormattedChars + 1)
+                   : 0;
+      if (number > Corvane::kMostFormattedChars)
+        throw format_error(
+            fmt::format("A placeholder asks for more than {} characters", Corvane::kMostFormattedChars));
+    }
+    return end;
+  }
+
+  format_context::iterator format(const Corvane::Argument& argument, format_context& context) const {
+    return formatter<std::string_view>::format(argument.text, context);
+  }
+};
 
 namespace Corvane {
 namespace {
@@ -26,8 +63,11 @@ const std::regex& PluralConstruct() {
 
 std::string Format(std::string_view text, const std::vector<std::string>& args) {
   fmt::dynamic_format_arg_store<fmt::format_context> store;
-  for (const std::string& arg : args) store.push_back(arg);
-  return fmt::vformat(text, store);
+  for (const std::string& arg : args) store.push_back(Argument{arg});
+  std::string formatted = fmt::vformat(text, store);
+  if (formatted.size() > kMostFormattedChars)
+    throw fmt::format_error(fmt::format("A text grows past {} characters", kMostFormattedChars));
+  return formatted;
 }
 
 Group FormFor(int count) {

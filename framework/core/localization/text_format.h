@@ -7,7 +7,8 @@
 namespace Corvane {
 
 /// Fills "{0}", "{1}" and so on from `args`, then picks the plural forms, then turns each backslash and "n"
-/// into a line break. A placeholder without its argument throws.
+/// into a line break. A placeholder without its argument throws, and so do placeholders that would make the
+/// text longer than 1024 characters.
 ///
 /// "[0|egg|eggs]" picks by argument 0: the first form for 1, 21, 101, the second for 2 to 4, 22, and an
 /// optional third for all the rest. In a form, "$1" to "$4" stand for the parts of its construct. What a

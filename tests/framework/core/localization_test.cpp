@@ -67,6 +67,13 @@ TEST(Plurals, MistakesAreLoggedAndGiveTheLastForm) {
                                         StartsWith("Cannot parse argument 0, which is x.")));
 }
 
+// A width in the table could otherwise take all the memory there is.
+TEST(Placeholders, ThatWouldMakeATextTooLongThrow) {
+  EXPECT_EQ(ProcessArgsAndPlurals("{:>1024}", {"x"}).size(), 1024);
+  for (const char* text : {"x{0:1024}", "{0:600}{0:600}", "{:2147483647}"})
+    EXPECT_THROW(ProcessArgsAndPlurals(text, {"x"}), fmt::format_error) << text;
+}
+
 class Texts : public EngineTest {
  protected:
   static constexpr char kTable[] = "Key,English,Russian\n=Heading,a,b\nhello,Hello,Привет\nyes,Yes,Да\n";
