@@ -7,7 +7,8 @@ namespace Corvane::Tarnwick {
 
 Coroutine AStagedSetPiece::Introduce(Ref<Object> subject) {
   if (leadInVFX) leadInVFX->Play();
-  co_await cameraOperator->MoveCameraTo(subject->Position()).LockControl().WaitUntilFinish();
+  const Ref<Object>& shot = framing ? framing : subject;
+  co_await cameraOperator->MoveCameraTo(shot->Position()).LockControl().WaitUntilFinish();
 }
 
 void AStagedSetPiece::Shake(ShakeType type) { cameraOperator->ShakeCamera(type).Push(); }

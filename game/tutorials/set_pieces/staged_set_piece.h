@@ -19,7 +19,8 @@ class AStagedSetPiece : public ASetPiece {
  protected:
   using ShakeType = Cameras::CameraShakeType;
 
-  /// Brings the camera to `subject`, with the player's control locked until it is there.
+  /// Brings the camera to `subject`, or to `framing` where there is one, with the player's control locked
+  /// until it is there.
   Coroutine Introduce(Ref<Object> subject);
   /// Queued behind the other camera work, and not waited for.
   void Shake(ShakeType type);
@@ -31,8 +32,11 @@ class AStagedSetPiece : public ASetPiece {
  private:
   /// Starts as the camera sets off: a fuse, an engine's exhaust.
   Ref<ParticleEffect> leadInVFX;
+  /// Where the camera looks in place of the subject, for a set piece that would otherwise play partly under
+  /// the booster buttons at the left of an upright screen.
+  Ref<Object> framing;
 
-  FIELDS(AStagedSetPiece, (ASetPiece), (explosionVFX), (leadInVFX));
+  FIELDS(AStagedSetPiece, (ASetPiece), (explosionVFX), (leadInVFX, framing));
 };
 
 /// A staged set piece that ends by swapping the scene it played in for the scene it leaves behind. Those are

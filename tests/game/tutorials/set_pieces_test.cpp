@@ -1,9 +1,14 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/camera/camera.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/render/model_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "game/base/storages/keys_storage.h"
 #include "game/foundation/cameras/operator.h"
+#include "game/tutorials/set_pieces/set_piece.h"
+#include "game/ui/game_ui.h"
 #include "game/world/dinos/dino_hunted.h"
 #include "game/world/objects/building.h"
 #include "game/world/objects/obstacle.h"
@@ -144,6 +149,57 @@ INSTANTIATE_TEST_SUITE_P(Shipped, GateTest,
                                          Gate{"TankGate", "Shell", 12, {0, 1.9f, 3}},
                                          Gate{"Barricade", "Battery", 0, {0, 7, 10, 14}}),
                          [](const auto& info) { return info.param.name; });
+
+/// A vehicle that drives through its gate's set piece in the shipped city.
+struct Drive {
+  const char* gate;
+  const char* vehicle;
+};
+
+class FramingTest : public CampTest, public testing::WithParamInterface<Drive> {};
+
+/// An upright window is narrow, and the booster buttons stand over the world at its left. At the default zoom
+/// no corner of the box around the vehicle passes under them once the camera has come, and the vehicle stays
+/// in view.
+TEST_P(FramingTest, NoBoosterButtonCoversTheVehicleInAnUprightWindow) {
+  game->Resize({540, 960});
+  const Object& interface = Get<GameUI>().Owner();
+  const Rect screen{Vec2(0), Vec2(540, 960)};
+  const Rect buttons[] = {RectTransform::ScreenRectOf(*interface.FindChild("Boosters/Speed-up")),
+                          RectTransform::ScreenRectOf(*interface.FindChild("Boosters/Reinforcement"))};
+  Object& gate = *Get<World>().Owner().FindChild(fmt::format("Zones/{}", GetParam().gate));
+  const Object& vehicle = *gate.FindChild(fmt::format("Initial/{}", GetParam().vehicle));
+  const Vec3 parked = vehicle.Position();
+  gate.Get<ASetPiece>().Play();
+  // It sets off once the camera has come.
+  ASSERT_TRUE(game->RunUntil([&] { return vehicle.Position() != parked; }));
+
+  int coveredFrames = 0;
+  int unseenFrames = 0;
+  const bool hasPlayed = game->RunUntil(
+      [&] {
+        const Camera& view = *Camera::Main();
+        const Bounds bounds = vehicle.Get<ModelRenderer>().WorldBounds();
+        bool isCovered = false;
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vec3 pick(corner & 1, (corner >> 1) & 1, corner >> 2);
+          const Vec2 point(view.WorldToScreenPoint(bounds.Min() + pick * bounds.size));
+          for (const Rect& button : buttons) isCovered = isCovered || button.Contains(point);
+        }
+        coveredFrames += isCovered;
+        unseenFrames += !screen.Contains(Vec2(view.WorldToScreenPoint(bounds.center)));
+        return !gate.FindChild("Initial")->IsActive();
+      },
+      20);
+  EXPECT_TRUE(hasPlayed);
+  EXPECT_EQ(coveredFrames, 0);
+  EXPECT_EQ(unseenFrames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FramingTest,
+                         testing::Values(Drive{"Zone 2/Timber Truck", "Truck"},
+                                         Drive{"Zone 5/Junk Pile", "Bulldozer"}),
+                         [](const auto& info) { return std::string(info.param.vehicle); });
 
 TEST_F(SetPieceTest, TheTyrannosaurusRunsOnAfterItsRoutineAndClearsTheWayAsItGoes) {
   Stage("SetPieces/Barricade", /*isGate=*/true);
