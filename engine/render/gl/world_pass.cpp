@@ -207,11 +207,11 @@ void WorldPass::Draw(const DrawList& list, const FrameGeometry& geometry, const 
 
   target.Bind();
   glEnable(GL_DEPTH_TEST);
-  // The few wide triangles go first, for a software driver to fill while it is handed the many small ones.
-  draw(floorProgram, geometry.Floor());
-  draw(groundProgram, geometry.Ground());
+  // From the top down, so that a software driver, which tests every sample, writes fewer of those it hides.
   draw(standingProgram, geometry.Standing());
   draw(inShadeProgram, geometry.InShade());
+  draw(groundProgram, geometry.Ground());
+  draw(floorProgram, geometry.Floor());
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
