@@ -7,6 +7,9 @@ namespace {
 
 constexpr float kDepthMetres = 300;          // Before and behind the view's position.
 constexpr float kLeastShadowedSize = 0.03f;  // 29 pixels of 960.
+// Views at least this high take coarse meshes, each built for the pixel of a view up to a step higher.
+constexpr float kCoarseViewMetres = 38;
+constexpr float kCoarseStep = 1.125f;
 
 }  // namespace
 
@@ -19,6 +22,11 @@ void DrawList::Begin(const RenderView& newView, const Light& newLight, float new
   view = newView;
   light = newLight;
   seconds = newSeconds;
+  coarseness = 0;
+  if (const float height = 2 * view.halfSize.y; height >= kCoarseViewMetres) {
+    const float steps = std::ceil(std::log(height / kCoarseViewMetres) / std::log(kCoarseStep));
+    coarseness = kCoarseViewMetres * std::pow(kCoarseStep, std::max(steps, 1.f)) / 960;
+  }
   toClip = view.ToClip();
 
   const Vec3 sun = light.SunDirection();

@@ -59,6 +59,10 @@ class DrawList {
   bool Sees(const Bounds& bounds) const;
   /// The longest side of `draw`'s mesh as a share of the picture's height: how much it matters at this zoom.
   float ApparentSize(const MeshDraw& draw) const;
+  /// What to build meshes for (see `Model::GetMesh`): 0 for full detail, or for a view so wide that full
+  /// detail would cost more than it shows, the size of a pixel of 960 at a zoom a little farther out. It
+  /// changes in steps, so that a few meshes serve all zooms.
+  float Coarseness() const { return coarseness; }
 
   /// What is very small at this zoom loses its shadow.
   void Add(const MeshDraw& draw);
@@ -84,6 +88,7 @@ class DrawList {
   RenderView view;
   Light light;
   float seconds = 0;
+  float coarseness = 0;
   Mat4 toClip{1};
   Mat4 shadowToClip{1};
   std::vector<MeshDraw> meshes;

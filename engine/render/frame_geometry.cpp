@@ -38,6 +38,7 @@ void FrameGeometry::Build(const DrawList& list) {
   sunDirection = list.GetLight().SunDirection();
   queued.clear();
   standing.clear();
+  inShade.clear();
   floor.clear();
   ground.clear();
   translucent.clear();
@@ -56,6 +57,7 @@ void FrameGeometry::Build(const DrawList& list) {
   }
   for (const Billboard& billboard : list.Billboards()) AddBillboard(billboard, list.View());
   Flush(edgeQueue, standing);
+  Flush(shadedEdgeQueue, inShade);
   Flush(floorQueue, floor);
   Flush(groundQueue, ground);
   Flush(translucentQueue, translucent);
@@ -113,10 +115,14 @@ void FrameGeometry::AddTriangles(const MeshDraw& draw) {
       Enqueue(floorQueue, -height, triangle);
     } else if (source.grain > 0 || (height < kGroundHeight && normal.y > 126)) {
       Enqueue(groundQueue, -height, triangle);
-    } else if (a.outside | b.outside | c.outside) {
-      Enqueue(edgeQueue, 0, triangle);
     } else {
-      standing.push_back(triangle);
+      // As the shader finds it, from the normal that it is given.
+      const bool isSunlit = glm::dot(Vec3(triangle[0].normal), sunDirection) < 0;
+      if (a.outside | b.outside | c.outside) {
+        Enqueue(isSunlit ? edgeQueue : shadedEdgeQueue, 0, triangle);
+      } else {
+        (isSunlit ? standing : inShade).push_back(triangle);
+      }
     }
     if (draw.outline >= 0 && isOpaque) silhouettes.push_back({{a.clip, b.clip, c.clip}, draw.outline});
   }

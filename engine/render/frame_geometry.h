@@ -28,9 +28,12 @@ class FrameGeometry {
 
   void Build(const DrawList& list);
 
-  /// The many small opaque triangles, roughly from near to far so that little is painted twice. Those that
-  /// cross the picture's edge come last: one among others sends them all down a software driver's slow path.
+  /// The many small opaque triangles that face the sun, roughly from near to far so that little is painted
+  /// twice. Those that cross the picture's edge come last: one among others sends them all down a software
+  /// driver's slow path.
   const std::vector<WorldTriangle>& Standing() const { return standing; }
+  /// The same for those turned away from the sun, which no shadow can darken.
+  const std::vector<WorldTriangle>& InShade() const { return inShade; }
   /// The wide opaque ones that lie flat within a hand's breadth of y = 0, from the top down.
   const std::vector<WorldTriangle>& Floor() const { return floor; }
   /// The other wide opaque ones, which lie low or have grain, from the top down.
@@ -68,11 +71,13 @@ class FrameGeometry {
   std::vector<WorldTriangle> queued;
   std::vector<Queued> meshQueue;
   std::vector<Queued> edgeQueue;
+  std::vector<Queued> shadedEdgeQueue;
   std::vector<Queued> floorQueue;
   std::vector<Queued> groundQueue;
   std::vector<Queued> translucentQueue;
 
   std::vector<WorldTriangle> standing;
+  std::vector<WorldTriangle> inShade;
   std::vector<WorldTriangle> floor;
   std::vector<WorldTriangle> ground;
   std::vector<WorldTriangle> translucent;

@@ -9,7 +9,7 @@ namespace Corvane {
 
 void ModelRenderer::SetModel(const Model* newModel) {
   model = newModel;
-  mesh = nullptr;
+  mesh = coarseMesh = nullptr;
   posedFrame = -1;
 }
 
@@ -34,7 +34,7 @@ const Pose& ModelRenderer::CurrentPose() {
 
 void ModelRenderer::Draw(DrawList& list) {
   if (tint.a <= 0 || !IsSeenIn(list)) return;
-  MeshDraw draw{.mesh = &GetMesh(),
+  MeshDraw draw{.mesh = &GetMesh(list.Coarseness()),
                 .toWorld = Owner().WorldMatrix(),
                 .tint = tint,
                 .glow = glow,
@@ -54,13 +54,15 @@ void ModelRenderer::Validate() const {
   }
 }
 
-const Mesh& ModelRenderer::GetMesh() const {
-  if (!mesh) {
+const Mesh& ModelRenderer::GetMesh(float wanted) const {
+  if (wanted > 0 && wanted != coarseness) std::tie(coarseMesh, coarseness) = std::pair(nullptr, wanted);
+  const Mesh*& cached = wanted > 0 ? coarseMesh : mesh;
+  if (!cached) {
     ColorTable recolor;
     for (const auto& [name, tone] : colors) recolor[name] = tone.Resolve();
-    mesh = &model->GetMesh(recolor);
+    cached = &model->GetMesh(recolor, wanted);
   }
-  return *mesh;
+  return *cached;
 }
 
 }  // namespace Corvane

@@ -46,11 +46,13 @@ class ModelRenderer : public Drawable {
 
  private:
   void Validate() const override;
-  const Mesh& GetMesh() const;
+  const Mesh& GetMesh(float coarseness = 0) const;
 
   const Model* model = nullptr;
   std::map<std::string, Tone> colors;  ///< Replace the model's colours of these names.
   mutable const Mesh* mesh = nullptr;
+  mutable const Mesh* coarseMesh = nullptr;
+  mutable float coarseness = 0;  ///< That `coarseMesh` was built for.
 
   Ref<PoseSource> poseSource;
   Pose pose;

@@ -139,7 +139,7 @@ void Scenery::Draw(DrawList& list) {
   for (const Chunk& chunk : chunks) {
     if (!list.Sees(chunk.bounds.Transformed(toWorld))) continue;
     for (const size_t index : chunk.props) {
-      const MeshDraw draw{&props[index].model->GetMesh(), toWorld * props[index].matrix};
+      const MeshDraw draw{&props[index].model->GetMesh({}, list.Coarseness()), toWorld * props[index].matrix};
       if (list.ApparentSize(draw) < kLeastShownSize) continue;
       if (list.Sees(draw.mesh->bounds.Transformed(draw.toWorld))) list.Add(draw);
     }

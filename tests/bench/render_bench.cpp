@@ -28,9 +28,10 @@ Vec3 FindBusiestPlace(LateGame& game) {
     for (float z = first.z; z <= last.z; z += kSweepStepMetres) {
       LookAt(game, {x, 0, z});
       geometry.Build(game->GetEngine().Get<Stage>().Collect());
-      const size_t triangles = geometry.Standing().size() + geometry.Floor().size() +
-                               geometry.Ground().size() + geometry.Translucent().size() +
-                               geometry.ShadowCasters().size() + geometry.Silhouettes().size();
+      const size_t triangles = geometry.Standing().size() + geometry.InShade().size() +
+                               geometry.Floor().size() + geometry.Ground().size() +
+                               geometry.Translucent().size() + geometry.ShadowCasters().size() +
+                               geometry.Silhouettes().size();
       if (triangles > most) std::tie(most, busiest) = std::pair(triangles, Vec3(x, 0, z));
     }
   }

@@ -71,6 +71,10 @@ constexpr std::string_view kStandingShader = R"(
 void main() { result = vec4(inShade.rgb + fromSun * texture(shadowMap, shadowPoint), 1); }
 )";
 
+constexpr std::string_view kInShadeShader = R"(
+void main() { result = vec4(inShade.rgb, 1); }
+)";
+
 constexpr std::string_view kGroundShader = R"(
 void main() { result = Lit(SunAndGrain()); }
 )";
@@ -167,6 +171,7 @@ std::array<WorldTriangle, 2> PlaneInView(const RenderView& view) {
 
 WorldPass::WorldPass()
     : standingProgram(WorldProgram(kStandingShader)),
+      inShadeProgram(WorldProgram(kInShadeShader)),
       groundProgram(WorldProgram(kGroundShader)),
       floorLightProgram(WorldProgram(kFloorLightShader)),
       floorProgram(WorldProgram(kFloorShader)),
@@ -202,10 +207,11 @@ void WorldPass::Draw(const DrawList& list, const FrameGeometry& geometry, const 
 
   target.Bind();
   glEnable(GL_DEPTH_TEST);
-  // The few wide triangles go first, for a software driver to fill while it is handed the many small ones.
-  draw(floorProgram, geometry.Floor());
-  draw(groundProgram, geometry.Ground());
+  // From the top down, so that a software driver, which tests every sample, writes fewer of those it hides.
   draw(standingProgram, geometry.Standing());
+  draw(inShadeProgram, geometry.InShade());
+  draw(groundProgram, geometry.Ground());
+  draw(floorProgram, geometry.Floor());
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -23,6 +23,7 @@ class WorldPass {
 
  private:
   Gl::Program standingProgram;
+  Gl::Program inShadeProgram;
   Gl::Program groundProgram;
   Gl::Program floorLightProgram;
   Gl::Program floorProgram;

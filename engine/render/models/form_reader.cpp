@@ -120,7 +120,7 @@ Solid ReadSphere(const DataNode& value, OptionReader& options) {
 }
 
 Solid ReadBlob(const DataNode& value, OptionReader& options) {
-  return {Forms::Blob{options.Get("fine", false)}, Scaled(ReadUniform<Vec3>(value)), 0.15f};
+  return {Forms::Blob{options.Get("fine", false) ? 80 : 20}, Scaled(ReadUniform<Vec3>(value)), 0.15f};
 }
 
 Solid Between(Vec2 fromRadii, Vec2 toRadii, int sides, OptionReader& options) {

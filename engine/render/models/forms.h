@@ -24,9 +24,9 @@ struct Lathe {
   bool open = false;
 };
 
-/// A ball of radius 1 made of 20 triangles, or 80 when it is fine.
+/// A ball of radius 1 made of 20 triangles, or 80 when it is fine; 8 will do where it is tiny.
 struct Blob {
-  bool fine = false;
+  int faces = 20;  ///< 8, 20 or 80.
 };
 
 /// A skin over elliptic rings, each square to the path through their centres.

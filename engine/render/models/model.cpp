@@ -78,11 +78,11 @@ void Model::CheckForCycles(std::vector<const Model*>& users) const {
   users.pop_back();
 }
 
-const Mesh& Model::GetMesh(const ColorTable& recolor) const {
-  for (const auto& [builtFor, mesh] : meshes) {
-    if (builtFor == recolor) return mesh;
+const Mesh& Model::GetMesh(const ColorTable& recolor, float coarseness) const {
+  for (const BuiltMesh& built : meshes) {
+    if (built.coarseness == coarseness && built.recolor == recolor) return built.mesh;
   }
-  return meshes.emplace_back(recolor, BuildMesh(*this, recolor)).second;
+  return meshes.emplace_back(recolor, coarseness, BuildMesh(*this, recolor, coarseness)).mesh;
 }
 
 const Skeleton& Model::GetSkeleton() const {

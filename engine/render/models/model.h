@@ -20,8 +20,10 @@ class Model : public Asset {
   void ReadData(const DataNode& node);
   void Validate() const override;
 
-  /// Built once for each recolouring, and as long-lived as the model.
-  const Mesh& GetMesh(const ColorTable& recolor = {}) const;
+  /// Built once for each recolouring and coarseness, and as long-lived as the model. A coarse mesh is for a
+  /// view in which a pixel covers `coarseness` metres: it leaves out what is smaller than that, and gives
+  /// round forms only as many sides as show.
+  const Mesh& GetMesh(const ColorTable& recolor = {}, float coarseness = 0) const;
   const Skeleton& GetSkeleton() const;
   /// Its own and those of the models it uses. This builds no mesh.
   const std::vector<Footprint>& Footprints() const;
@@ -50,7 +52,13 @@ class Model : public Asset {
 
   mutable std::optional<Skeleton> skeleton;
   mutable std::optional<std::vector<Footprint>> footprints;
-  mutable std::list<std::pair<ColorTable, Mesh>> meshes;
+  struct BuiltMesh {
+    ColorTable recolor;
+    float coarseness;
+    Mesh mesh;
+  };
+
+  mutable std::list<BuiltMesh> meshes;
 
   FIELDS(Model, (Asset), (), ());
 };

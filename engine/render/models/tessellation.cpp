@@ -164,8 +164,14 @@ Tessellation Cut(const Forms::Blob& blob) {
     }
     AddFace(shape, corners);
   };
+  if (blob.faces == 8) {  // An octahedron.
+    for (int i = 0; i < 8; ++i) {
+      add(kRight * (i & 1 ? 1.f : -1.f), kUp * (i & 2 ? 1.f : -1.f), kForward * (i & 4 ? 1.f : -1.f));
+    }
+    return shape;
+  }
   const auto addFacet = [&](Vec3 a, Vec3 b, Vec3 c) {
-    if (!blob.fine) return add(a, b, c);
+    if (blob.faces < 80) return add(a, b, c);
     const Vec3 ab = glm::normalize(a + b), bc = glm::normalize(b + c), ca = glm::normalize(c + a);
     add(a, ab, ca);
     add(b, bc, ab);

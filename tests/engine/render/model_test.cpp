@@ -99,6 +99,47 @@ TEST_F(ModelTest, TheOutermostRecolouringWinsAndNoneLeavesOut) {
   EXPECT_EQ(variant.GetMesh({{"shirt", Color{}}}).triangles[0].colors[0], PackedColor(255));
 }
 
+TEST_F(ModelTest, ACoarseMeshStaysClosedAndLosesDetailAsThePixelGrows) {
+  const std::string_view shapes[] = {
+      R"({"sphere": 1})",
+      R"({"blob": 1, "fine": true})",
+      R"({"cylinder": [1, 2], "bevel": 0.2})",
+      R"({"lathe": [[1, 0], [1.1, 0.5], [1, 1], [0.5, 1.5], [0, 1.6]], "sides": 12})",
+      R"({"loft": [[0, 0, 0, 1], [0, 1, 0.05, 1], [0, 2, 0, 1.05], [0, 3, 0, 0.5]], "sides": 10})",
+  };
+  for (const std::string_view shape : shapes) {
+    const Model& model = Make(fmt::format(R"("shapes": [{}])", shape));
+    size_t finer = model.GetMesh().triangles.size();
+    for (const float coarseness : {0.01f, 0.1f, 0.4f}) {
+      const Mesh& mesh = model.GetMesh({}, coarseness);
+      EXPECT_LE(mesh.triangles.size(), finer) << shape << " at " << coarseness;
+      EXPECT_GT(Volume(mesh), 0.5f) << shape << " at " << coarseness;
+      EXPECT_LT(glm::distance(mesh.bounds.Max(), model.GetMesh().bounds.Max()), 3 * coarseness)
+          << shape << " at " << coarseness;
+      finer = mesh.triangles.size();
+    }
+    EXPECT_LT(finer, model.GetMesh().triangles.size()) << shape;
+  }
+}
+
+TEST_F(ModelTest, ACoarseMeshKeepsWhereThePaintChangesAndLeavesOutWhatIsTooSmall) {
+  const Model& model = Make(R"("shapes": [
+    {"loft": [[0, 0, 0, 1], [0, 1, 0, 1, "#0000ff"], [0, 2, 0, 1], [0, 3, 0, 1]], "color": "#ff0000"},
+    {"box": 0.05, "at": [5, 0, 0], "color": "#00ff00"}])");
+  const auto colors = [](const Mesh& mesh) {
+    std::set<std::array<int, 3>> seen;
+    for (const Mesh::Triangle& triangle : mesh.triangles)
+      seen.insert({triangle.colors[0].r > 200, triangle.colors[0].g > 200, triangle.colors[0].b > 200});
+    return seen;
+  };
+
+  EXPECT_EQ(colors(model.GetMesh()).size(), 3u);
+  const Mesh& coarse = model.GetMesh({}, 0.1f);
+  EXPECT_THAT(colors(coarse), testing::ElementsAre(std::array{0, 0, 1}, std::array{1, 0, 0}));
+  EXPECT_LT(coarse.bounds.Max().x, 2);
+  EXPECT_EQ(&model.GetMesh({}, 0.1f), &coarse);
+}
+
 TEST_F(ModelTest, UseCarriesBonesAndBlocksEvenFromFurtherDownTheFile) {
   Author("Set", R"({"$type": "Collection", "assets": [
     {"$type": "Model", "$name": "Big", "shapes": [{"use": "#Small", "scale": 2, "rot": 90, "at": [10, 0, 0]}]},

@@ -48,6 +48,21 @@ TEST_F(StageTest, APassGetsOnlyWhatFacesItAndReachesThePicture) {
       std::ranges::any_of(geometry.ShadowCasters(), [](const auto& corners) { return corners[0].x < -10; }));
 }
 
+TEST_F(StageTest, FacesTurnedFromTheSunAreDrawnApartForNoShadowCanReachThem) {
+  LoadScene(R"({"Lighting": {"sunAngles": [48, 112]}, "ModelRenderer": {"model": "Block"}})");
+  // As in play, the top and the -X side are lit, and the -Z side is in shade.
+  const DrawList& list = engine->Get<Stage>().Collect({{}, Euler({50, 45, 0}), {10, 10}});
+  FrameGeometry geometry;
+  geometry.Build(list);
+  const Vec3 sun = list.GetLight().SunDirection();
+  const auto facing = [&](const WorldTriangle& triangle) { return glm::dot(Vec3(triangle[0].normal), sun); };
+
+  ASSERT_EQ(geometry.Standing().size(), 4u);
+  ASSERT_EQ(geometry.InShade().size(), 2u);
+  for (const WorldTriangle& triangle : geometry.Standing()) EXPECT_LT(facing(triangle), 0);
+  for (const WorldTriangle& triangle : geometry.InShade()) EXPECT_GE(facing(triangle), 0);
+}
+
 TEST_F(StageTest, ModelsComeAndGoWithTheirObjectsAndShareTheNearestOutline) {
   Object& scene = LoadScene(R"({"Outline": {}, "children": [
     {"name": "A", "ModelRenderer": {"model": "Block"}}, {"name": "B", "ModelRenderer": {"model": "Block"}},
