@@ -27,26 +27,33 @@ class Avoidance {
   void Notice(const Neighbour& neighbour);
   /// Whoever is farther than this from touching it would not be kept.
   float WidestGap() const {
-    return count < neighbours.size() ? std::numeric_limits<float>::infinity() : neighbours.back().Gap();
+    return count < kMostKept ? std::numeric_limits<float>::infinity() : kept.gap[count - 1];
   }
 
-  /// How far it can walk that way before it runs into anyone who keeps their course.
-  float FreeDistance(float yaw, Purpose purpose) const;
+  /// How far it can walk in `direction`, of unit length, before it runs into anyone who keeps their course.
+  float FreeDistance(Vec2 direction, Purpose purpose) const;
   /// The yaw that gets it nearest to where `wanted` leads. It is slow to give up the `previous` choice.
   float ChooseYaw(const NavMesh& mesh, const NavPoint& from, float wanted, float previous) const;
 
  private:
-  struct Noticed {
-    float Gap() const { return apart - neighbour.contact; }
+  static constexpr size_t kMostKept = 10;
+  /// `kMostKept` rounded up to whole groups of four, which are weighed at once. Those past `count` are all
+  /// zero, and so never in the way.
+  static constexpr size_t kLanes = 12;
 
-    Neighbour neighbour;
-    float apart = 0;
+  /// The neighbours kept, from the nearest, one array to a field.
+  struct Kept {
+    void Move(size_t from, size_t to);
+    void Set(size_t at, const Neighbour& neighbour, float apart, float gap);
+
+    std::array<float, kLanes> offsetX{}, offsetY{}, velocityX{}, velocityY{}, contact{}, apart{};
+    /// How far apart they are beyond touching.
+    std::array<float, kLanes> gap{};
   };
 
   float speed;
   float horizon;
-  /// From the nearest.
-  std::array<Noticed, 10> neighbours;
+  Kept kept;
   size_t count = 0;
 };
 

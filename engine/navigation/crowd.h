@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -40,19 +41,31 @@ class Crowd {
   Vec2 FreeSpotNear(const NavPoint& end, Vec2 destination, const Walker& walker) const;
 
  private:
+  /// A walker as others see it. It is sorted by where it was when the frame began, and kept up to date
+  /// through the frame.
   struct Place {
+    Vec2 start;
+    int row = 0;
+    float radius = 0;
+    size_t walker = 0;
     Vec2 position;
-    float radius;
-    size_t walker;
+    Vec2 intent;
   };
 
   void Step(float seconds);
-  void SortByX();
+  void SortIntoRows();
+  /// Those who were in that row when the frame began, from the least x.
+  std::span<const Place> Row(int row) const;
   bool IsClaimed(Vec2 spot, const Walker& walker, float gap) const;
 
   std::vector<Walker*> walkers;
-  /// Where they were when the frame began, for finding neighbours.
-  std::vector<Place> byX;
+  /// Row by row, and along each by x.
+  std::vector<Place> byRow;
+  /// Where each walker is in `byRow`.
+  std::vector<size_t> placeOf;
+  /// Where each row from `firstRow` on begins in `byRow`, and after the last, where it ends.
+  std::vector<size_t> rowStarts;
+  int firstRow = 0;
   float largestRadius = 0;
   Ref<NavSurface> surface;
   const NavMesh* mesh = nullptr;

@@ -173,7 +173,7 @@ void Walker::SetPace(const Avoidance& avoidance, float distanceLeft, float secon
   const float braking = std::sqrt(2 * acceleration * distanceLeft);
   // Any faster, and the end would lie inside its turning circle.
   const float turning = glm::radians(agent.angularSpeed) * distanceLeft / (4 * std::sin(error) + 0.01f);
-  const float free = avoidance.FreeDistance(heading, Avoidance::Purpose::Braking);
+  const float free = avoidance.FreeDistance(YawDirection(heading), Avoidance::Purpose::Braking);
   const float headway =
       free < distanceLeft ? std::max(free - kStandOffMetres, 0.0f) / kHeadwaySeconds : agent.speed;
   pace = std::min({pace + acceleration * seconds, facing, braking, turning, headway, distanceLeft / seconds});

@@ -173,6 +173,28 @@ TEST_F(WalkingTest, GoesRoundThoseWhoStandAndThroughThemWhenHemmedIn) {
   EXPECT_LT(Miss(hemmed, {1, 7}), 0.1f);
 }
 
+TEST_F(WalkingTest, GoesRoundOneWhoJoinsAndForgetsThoseWhoLeaveDuringTheWalk) {
+  Ground();
+  for (int i = 0; i < 6; ++i) Send({-8, 1.2f * i - 3}, {8, 1.2f * i - 3});
+  const auto stepFor = [this](float seconds) {
+    for (float elapsed = 0; elapsed < seconds; elapsed += kStepSeconds) WatchedStep();
+  };
+  stepFor(1);
+  const auto leave = [this](size_t index) {
+    agents[index]->SetEnabled(false);
+    agents.erase(agents.begin() + static_cast<ptrdiff_t>(index));
+  };
+  // The first line leaves as one joins, in the way of the third; then the fifth and sixth leave at once.
+  leave(0);
+  Stand({3, -0.6f});
+  stepFor(0.5f);
+  leave(3);
+  leave(3);
+  EXPECT_LT(FinishWalks(), 6);
+  EXPECT_LT(deepestOverlap, 0.02f);
+  for (int i = 1; i < 4; ++i) EXPECT_LT(Miss(*agents[i - 1], {8, 1.2f * i - 3}), 0.1f);
+}
+
 TEST_F(WalkingTest, TwoGroupsPassInAThreeMetreGap) {
   Ground("[-11.5, 0, 20, 4], [11.5, 0, 20, 4]");
   std::vector<Vec2> goals;
