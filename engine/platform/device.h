@@ -1,9 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "engine/platform/language.h"
 
@@ -33,14 +33,20 @@ class IDevice {
   virtual bool ReadMicrophone(std::span<float> samples) = 0;
 };
 
-/// The device of a game without a window: it says what it is told to, and only records what it would open.
+/// The device of a game without a window: it says what it is told to, and only records what it would open,
+/// the newest `kUrlsKept` addresses of them.
 class HeadlessDevice : public IDevice {
  public:
   explicit HeadlessDevice(Engine&) {}
 
   const DeviceFacts& Facts() const override { return facts; }
   bool HasConnection() const override { return hasConnection; }
-  void Browse(const std::string& url) override { openedUrls.push_back(url); }
+  static constexpr size_t kUrlsKept = 64;
+
+  void Browse(const std::string& url) override {
+    if (openedUrls.size() == kUrlsKept) openedUrls.pop_front();
+    openedUrls.push_back(url);
+  }
   bool ReadMicrophone(std::span<float> samples) override {
     std::ranges::fill(samples, microphoneLevel);
     return true;
@@ -49,7 +55,7 @@ class HeadlessDevice : public IDevice {
   DeviceFacts facts;
   bool hasConnection = false;
   float microphoneLevel = 0;
-  std::vector<std::string> openedUrls;
+  std::deque<std::string> openedUrls;
 };
 
 }  // namespace Corvane

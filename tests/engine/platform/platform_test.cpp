@@ -33,5 +33,14 @@ TEST_F(PlatformTest, OnlyAddressesAndShippedPagesAreOpened) {
               ElementsAre("https://example.org/a?b=c", MatchesRegex("file:///.*/Pages/our%20terms.html")));
 }
 
+TEST_F(PlatformTest, AWindowlessGameKeepsOnlyTheNewestAddresses) {
+  auto& device = engine->Get<HeadlessDevice>();
+  for (size_t i = 0; i <= HeadlessDevice::kUrlsKept; ++i)
+    device.Browse(fmt::format("https://example.org/{}", i));
+  ASSERT_EQ(device.openedUrls.size(), HeadlessDevice::kUrlsKept);
+  EXPECT_EQ(device.openedUrls.front(), "https://example.org/1");
+  EXPECT_EQ(device.openedUrls.back(), fmt::format("https://example.org/{}", HeadlessDevice::kUrlsKept));
+}
+
 }  // namespace
 }  // namespace Corvane
