@@ -11,6 +11,8 @@ LONGEST_LIFE_SECONDS = 20
 # An expedition under way, or back with its package unclaimed, is not in the ledger: a restart starts it over.
 PATIENT_SHARE = 0.04
 LONGEST_WAIT_SECONDS = 300
+# Of the lives and waits that come to the expedition's news, the share that go on to the next: leaving, back, claimed.
+FOLLOWING_SHARE = 2 / 3
 PLACES = ("ground", "craft", "airdrop", "farm", "expedition", "stall", "tower")
 
 
@@ -32,8 +34,8 @@ def play_in_lives(programs, data, seed, most_lives):
 
             seconds = LONGEST_LIFE_SECONDS * rng.random() ** 2
             game.ask(rng.choice(TEMPERS).format(seconds=seconds, seed=rng.randrange(10**6)))
-            if rng.random() < PATIENT_SHARE:
-                play_until_news(game)
+            if rng.random() < PATIENT_SHARE or trips(game.ask("state")) and rng.random() < FOLLOWING_SHARE:
+                play_until_news(game, rng)
             # A player always finishes its move, so the moment is not yet a random one.
             game.ask(f"run {rng.uniform(0, 2)}")
             state = game.ask("state")
@@ -44,16 +46,19 @@ def play_in_lives(programs, data, seed, most_lives):
     return figures
 
 
-def play_until_news(game):
+def play_until_news(game, rng):
     def headlines(state):
         ledger = game.ask("ledger")
         return set(ledger["Open zones"]) | places_in_use(ledger) - {"ground", "craft"} | trips(state)
 
     state = game.ask("state")
-    old, deadline = headlines(state), state["time"] + LONGEST_WAIT_SECONDS
-    while headlines(state) <= old:
-        state = game.ask("play 1")
-        if state["ended"] or state["time"] > deadline:
+    while True:
+        old, deadline = headlines(state), state["time"] + LONGEST_WAIT_SECONDS
+        while headlines(state) <= old:
+            state = game.ask("play 1")
+            if state["ended"] or state["time"] > deadline:
+                return
+        if not trips(state) or rng.random() >= FOLLOWING_SHARE:
             return
 
 
