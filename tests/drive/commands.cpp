@@ -74,7 +74,8 @@ Json ToJson(const GameState& game) {
           {"tutorialNode", game.tutorialNode ? Json(*game.tutorialNode) : Json()},
           {"tutorialFinished", game.tutorialFinished},
           {"comic", game.comic},
-          {"ended", game.ended}};
+          {"ended", game.ended},
+          {"expedition", game.expedition ? Json(*game.expedition) : Json()}};
 }
 
 Json State(Driver& driver, Arguments&) {

@@ -5,6 +5,7 @@
 #include "game/base/base.h"
 #include "game/base/crafting/craft_process.h"
 #include "game/base/crafting/crafts_service.h"
+#include "game/base/expedition/expedition.h"
 #include "game/base/storages/storage.h"
 #include "game/foundation/settings/craft_settings.h"
 #include "game/foundation/settings/resource.h"
@@ -55,6 +56,17 @@ void ReadStory(const ComicsService& comics, GameState& state) {
   state.ended = ending && ending->HasEnded();
 }
 
+std::optional<std::string> ReadTrip(const Expedition& expedition) {
+  switch (expedition.State()) {
+    case Expedition::EState::Preparing:
+    case Expedition::EState::Leaving:
+    case Expedition::EState::Outside:
+    case Expedition::EState::Coming: return "under way";
+    case Expedition::EState::WaitClaim: return "back";
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::optional<GameState> ReadGameState() {
@@ -68,6 +80,7 @@ std::optional<GameState> ReadGameState() {
   ReadZones(services.Resolve<World>(), state);
   ReadStory(services.Resolve<ComicsService>(), state);
   state.pawns = static_cast<int>(services.Resolve<PawnsService>().AllPawns().size());
+  state.expedition = ReadTrip(base->GetExpedition());
   return state;
 }
 

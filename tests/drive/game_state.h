@@ -31,6 +31,8 @@ struct GameState {
   bool comic = false;
   /// Whether the ending comic is finished.
   bool ended = false;
+  /// `under way` from the pawn taking the job to the ride home, then `back` until the package is claimed.
+  std::optional<std::string> expedition;
 };
 
 /// Nothing outside the game scene.

@@ -8,8 +8,11 @@ from game import Fault, Game, differences
 TEMPERS = ["play {seconds}"] * 7 + ["stray {seconds} {seed}"] + ["fumble {seconds} {seed}"] * 2
 LONGEST_LIFE_SECONDS = 20
 # Short lives alone would hardly ever end as a gate opens, and never see a harvest or an expedition's return.
+# An expedition under way, or back with its package unclaimed, is not in the ledger: a restart starts it over.
 PATIENT_SHARE = 0.04
 LONGEST_WAIT_SECONDS = 300
+# Of the lives and waits that come to the expedition's news, the share that go on to the next: leaving, back, claimed.
+FOLLOWING_SHARE = 2 / 3
 PLACES = ("ground", "craft", "airdrop", "farm", "expedition", "stall", "tower")
 
 
@@ -17,7 +20,7 @@ def play_in_lives(programs, data, seed, most_lives):
     """To the ending, or until the lives are used up. The figures say which."""
     rng = random.Random(seed)
     figures = {"restarts": 0, "game seconds": 0, "ended": False, "restarts with something in": collections.Counter()}
-    left = None
+    left, trip = None, set()
     for life in range(most_lives):
         with Game(programs, data, rng.randrange(10**6)) as game:
             game.enter()
@@ -25,35 +28,42 @@ def play_in_lives(programs, data, seed, most_lives):
                 if changes := differences(left, game.ask("ledger")):
                     raise Fault(f"Restart {life} changed the ledger: {changes}")
                 figures["restarts"] += 1
-                figures["restarts with something in"].update(sorted(places_in_use(left)))
+                figures["restarts with something in"].update(sorted(places_in_use(left) | trip))
             if figures["ended"]:
                 break
 
             seconds = LONGEST_LIFE_SECONDS * rng.random() ** 2
             game.ask(rng.choice(TEMPERS).format(seconds=seconds, seed=rng.randrange(10**6)))
-            if rng.random() < PATIENT_SHARE:
-                play_until_news(game)
+            if rng.random() < PATIENT_SHARE or trips(game.ask("state")) and rng.random() < FOLLOWING_SHARE:
+                play_until_news(game, rng)
             # A player always finishes its move, so the moment is not yet a random one.
             game.ask(f"run {rng.uniform(0, 2)}")
             state = game.ask("state")
             figures["ended"] = state["ended"]
             figures["game seconds"] += round(state["time"])
-            left = game.ask("ledger")
+            left, trip = game.ask("ledger"), trips(state)
             game.quit("rollcall")
     return figures
 
 
-def play_until_news(game):
-    def headlines():
+def play_until_news(game, rng):
+    def headlines(state):
         ledger = game.ask("ledger")
-        return set(ledger["Open zones"]) | places_in_use(ledger) - {"ground", "craft"}
+        return set(ledger["Open zones"]) | places_in_use(ledger) - {"ground", "craft"} | trips(state)
 
-    old = headlines()
-    deadline = game.ask("state")["time"] + LONGEST_WAIT_SECONDS
-    while headlines() <= old:
-        state = game.ask("play 1")
-        if state["ended"] or state["time"] > deadline:
+    state = game.ask("state")
+    while True:
+        old, deadline = headlines(state), state["time"] + LONGEST_WAIT_SECONDS
+        while headlines(state) <= old:
+            state = game.ask("play 1")
+            if state["ended"] or state["time"] > deadline:
+                return
+        if not trips(state) or rng.random() >= FOLLOWING_SHARE:
             return
+
+
+def trips(state):
+    return {f"expedition {state['expedition']}"} if state["expedition"] else set()
 
 
 def places_in_use(ledger):
