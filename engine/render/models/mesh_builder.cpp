@@ -1,7 +1,5 @@
 #include "engine/render/models/mesh_builder.h"
 
-#include <numeric>
-
 #include "engine/render/models/model.h"
 #include "engine/render/models/tessellation.h"
 
