@@ -36,14 +36,6 @@ PackedColor Tinted(PackedColor color, const Color& tint) {
 void FrameGeometry::Build(const DrawList& list) {
   viewDirection = list.View().rotation * kForward;
   sunDirection = list.GetLight().SunDirection();
-  queued.clear();
-  standing.clear();
-  inShade.clear();
-  floor.clear();
-  ground.clear();
-  translucent.clear();
-  shadowCasters.clear();
-  silhouettes.clear();
 
   meshQueue.clear();
   for (const MeshDraw& draw : list.Meshes()) {
@@ -51,19 +43,92 @@ void FrameGeometry::Build(const DrawList& list) {
     meshQueue.push_back({depth, static_cast<int>(meshQueue.size())});
   }
   std::sort(meshQueue.begin(), meshQueue.end());
-  for (const Queued& entry : meshQueue) {
-    PlacePoints(list.Meshes()[entry.index], list);
-    AddTriangles(list.Meshes()[entry.index]);
-  }
+  ShareOut(list);
+  loop.Run(static_cast<int>(shareEnds.size()), [&](int turn) {
+    Share& share = shares[turn];
+    share.Clear();
+    for (int entry = turn == 0 ? 0 : shareEnds[turn - 1]; entry < shareEnds[turn]; ++entry) {
+      const MeshDraw& draw = list.Meshes()[meshQueue[entry].index];
+      PlacePoints(draw, list, share);
+      AddTriangles(draw, share);
+    }
+  });
+  Join();
+
   for (const Billboard& billboard : list.Billboards()) AddBillboard(billboard, list.View());
-  Flush(edgeQueue, standing);
-  Flush(shadedEdgeQueue, inShade);
-  Flush(floorQueue, floor);
-  Flush(groundQueue, ground);
-  Flush(translucentQueue, translucent);
+  Flush(joined.edgeQueue, standing);
+  Flush(joined.shadedEdgeQueue, inShade);
+  Flush(joined.floorQueue, floor);
+  Flush(joined.groundQueue, ground);
+  Flush(joined.translucentQueue, translucent);
 }
 
-void FrameGeometry::PlacePoints(const MeshDraw& draw, const DrawList& list) {
+void FrameGeometry::ShareOut(const DrawList& list) {
+  // More than there are threads, so that none is left long with the slowest.
+  const size_t shareCount = loop.Helpers() > 0 ? 8 : 1;
+  size_t triangles = 0;
+  for (const MeshDraw& draw : list.Meshes()) triangles += draw.mesh->triangles.size();
+  const size_t perShare = triangles / shareCount + 1;
+
+  shareEnds.clear();
+  size_t inShare = 0;
+  for (size_t entry = 0; entry < meshQueue.size(); ++entry) {
+    inShare += list.Meshes()[meshQueue[entry].index].mesh->triangles.size();
+    if (inShare >= perShare || entry + 1 == meshQueue.size()) {
+      shareEnds.push_back(static_cast<int>(entry + 1));
+      inShare = 0;
+    }
+  }
+  if (shares.size() < shareEnds.size()) shares.resize(shareEnds.size());
+}
+
+void FrameGeometry::Share::Clear() {
+  points.clear();
+  queued.clear();
+  edgeQueue.clear();
+  shadedEdgeQueue.clear();
+  floorQueue.clear();
+  groundQueue.clear();
+  translucentQueue.clear();
+  standing.clear();
+  inShade.clear();
+  shadowCasters.clear();
+  silhouettes.clear();
+  edgeSilhouettes.clear();
+}
+
+void FrameGeometry::Join() {
+  joined.Clear();
+  standing.clear();
+  inShade.clear();
+  floor.clear();
+  ground.clear();
+  translucent.clear();
+  shadowCasters.clear();
+  silhouettes.clear();
+  const std::span<const Share> built(shares.data(), shareEnds.size());
+  for (const Share& share : built) {
+    const int offset = static_cast<int>(joined.queued.size());
+    const auto append = [&](std::vector<Queued>& to, const std::vector<Queued>& from) {
+      for (const Queued& entry : from) to.push_back({entry.order, entry.index + offset});
+    };
+    joined.queued.insert(joined.queued.end(), share.queued.begin(), share.queued.end());
+    append(joined.edgeQueue, share.edgeQueue);
+    append(joined.shadedEdgeQueue, share.shadedEdgeQueue);
+    append(joined.floorQueue, share.floorQueue);
+    append(joined.groundQueue, share.groundQueue);
+    append(joined.translucentQueue, share.translucentQueue);
+    standing.insert(standing.end(), share.standing.begin(), share.standing.end());
+    inShade.insert(inShade.end(), share.inShade.begin(), share.inShade.end());
+    shadowCasters.insert(shadowCasters.end(), share.shadowCasters.begin(), share.shadowCasters.end());
+    silhouettes.insert(silhouettes.end(), share.silhouettes.begin(), share.silhouettes.end());
+  }
+  for (const Share& share : built)
+    silhouettes.insert(silhouettes.end(), share.edgeSilhouettes.begin(), share.edgeSilhouettes.end());
+}
+
+void FrameGeometry::PlacePoints(const MeshDraw& draw, const DrawList& list, Share& share) const {
+  std::vector<PlacedPoint>& points = share.points;
   points.clear();
   for (const Mesh::Point& point : draw.mesh->points) {
     Vec3 position = Apply(draw.bones.empty() ? draw.toWorld : draw.bones[point.bone], point.position);
@@ -76,7 +141,8 @@ void FrameGeometry::PlacePoints(const MeshDraw& draw, const DrawList& list) {
   }
 }
 
-void FrameGeometry::AddTriangles(const MeshDraw& draw) {
+void FrameGeometry::AddTriangles(const MeshDraw& draw, Share& share) const {
+  const std::vector<PlacedPoint>& points = share.points;
   const float handedness = glm::determinant(glm::mat3(draw.toWorld)) < 0 ? -1 : 1;
   const bool tinted = draw.tint != Color{};
   const auto glow = static_cast<uint8_t>(Clamp01(draw.glow) * 255);
@@ -92,7 +158,7 @@ void FrameGeometry::AddTriangles(const MeshDraw& draw) {
         draw.tint.a >= 1 && (source.colors[0].a & source.colors[1].a & source.colors[2].a) == 255;
     if (draw.castsShadow && source.castsShadow && isOpaque && height > kLowestShadowCaster &&
         (source.twoSided || glm::dot(normal, sunDirection) < 0)) {
-      shadowCasters.push_back({a.position, b.position, c.position});
+      share.shadowCasters.push_back({a.position, b.position, c.position});
     }
 
     if (a.outside & b.outside & c.outside) continue;
@@ -110,21 +176,26 @@ void FrameGeometry::AddTriangles(const MeshDraw& draw) {
     if (!isOpaque) {
       // What lies on the ground is behind whatever stands on it, however far it stretches.
       const float depth = glm::dot(a.position + b.position + c.position, viewDirection) / 3;
-      Enqueue(translucentQueue, height < kGroundHeight ? height * 1000 - 5000 : -depth, triangle);
+      Enqueue(share, share.translucentQueue, height < kGroundHeight ? height * 1000 - 5000 : -depth,
+              triangle);
     } else if (std::abs(height) < kFloorHeight && normal.y > 126.9f) {
-      Enqueue(floorQueue, -height, triangle);
+      Enqueue(share, share.floorQueue, -height, triangle);
     } else if (source.grain > 0 || (height < kGroundHeight && normal.y > 126)) {
-      Enqueue(groundQueue, -height, triangle);
+      Enqueue(share, share.groundQueue, -height, triangle);
     } else {
       // As the shader finds it, from the normal that it is given.
       const bool isSunlit = glm::dot(Vec3(triangle[0].normal), sunDirection) < 0;
       if (a.outside | b.outside | c.outside) {
-        Enqueue(isSunlit ? edgeQueue : shadedEdgeQueue, 0, triangle);
+        Enqueue(share, isSunlit ? share.edgeQueue : share.shadedEdgeQueue, 0, triangle);
       } else {
-        (isSunlit ? standing : inShade).push_back(triangle);
+        (isSunlit ? share.standing : share.inShade).push_back(triangle);
       }
     }
-    if (draw.outline >= 0 && isOpaque) silhouettes.push_back({{a.clip, b.clip, c.clip}, draw.outline});
+    if (draw.outline >= 0 && isOpaque) {
+      const bool crossesEdge = a.outside | b.outside | c.outside;
+      (crossesEdge ? share.edgeSilhouettes : share.silhouettes)
+          .push_back({{a.clip, b.clip, c.clip}, draw.outline});
+    }
   }
 }
 
@@ -137,18 +208,19 @@ void FrameGeometry::AddBillboard(const Billboard& billboard, const RenderView& v
         position, Pack(billboard.color), glm::i8vec4(x * 127, y * 127, 0, 0), {255, 0, softness, 0}};
   };
   const float order = -glm::dot(billboard.position, viewDirection);
-  Enqueue(translucentQueue, order, {corner(-1, -1), corner(-1, 1), corner(1, 1)});
-  Enqueue(translucentQueue, order, {corner(-1, -1), corner(1, 1), corner(1, -1)});
+  Enqueue(joined, joined.translucentQueue, order, {corner(-1, -1), corner(-1, 1), corner(1, 1)});
+  Enqueue(joined, joined.translucentQueue, order, {corner(-1, -1), corner(1, 1), corner(1, -1)});
 }
 
-void FrameGeometry::Enqueue(std::vector<Queued>& queue, float order, const WorldTriangle& triangle) {
-  queue.push_back({order, static_cast<int>(queued.size())});
-  queued.push_back(triangle);
+void FrameGeometry::Enqueue(Share& share, std::vector<Queued>& queue, float order,
+                            const WorldTriangle& triangle) {
+  queue.push_back({order, static_cast<int>(share.queued.size())});
+  share.queued.push_back(triangle);
 }
 
 void FrameGeometry::Flush(std::vector<Queued>& queue, std::vector<WorldTriangle>& run) const {
   std::sort(queue.begin(), queue.end());
-  for (const Queued& entry : queue) run.push_back(queued[entry.index]);
+  for (const Queued& entry : queue) run.push_back(joined.queued[entry.index]);
   queue.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/shared_loop.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/models/mesh.h"
 
@@ -26,6 +27,9 @@ class FrameGeometry {
     int outline;
   };
 
+  /// `helpers` are the threads besides the caller's that build a frame.
+  explicit FrameGeometry(int helpers = SharedLoop::HelpersFor(3)) : loop(helpers) {}
+
   void Build(const DrawList& list);
 
   /// The many small opaque triangles that face the sun, roughly from near to far so that little is painted
@@ -41,6 +45,7 @@ class FrameGeometry {
   /// From far to near.
   const std::vector<WorldTriangle>& Translucent() const { return translucent; }
   const std::vector<std::array<Vec3, 3>>& ShadowCasters() const { return shadowCasters; }
+  /// Those that cross the picture's edge come last, for the same reason as above.
   const std::vector<Silhouette>& Silhouettes() const { return silhouettes; }
 
  private:
@@ -59,22 +64,41 @@ class FrameGeometry {
     auto operator<=>(const Queued&) const = default;
   };
 
-  void PlacePoints(const MeshDraw& draw, const DrawList& list);
-  void AddTriangles(const MeshDraw& draw);
+  /// What a run of meshes, next to each other in the order of drawing, gives. Runs are built side by side,
+  /// then joined in order, so the frame is the same as if one thread had built it.
+  struct Share {
+    void Clear();
+
+    std::vector<PlacedPoint> points;
+    std::vector<WorldTriangle> queued;
+    std::vector<Queued> edgeQueue;
+    std::vector<Queued> shadedEdgeQueue;
+    std::vector<Queued> floorQueue;
+    std::vector<Queued> groundQueue;
+    std::vector<Queued> translucentQueue;
+    std::vector<WorldTriangle> standing;
+    std::vector<WorldTriangle> inShade;
+    std::vector<std::array<Vec3, 3>> shadowCasters;
+    std::vector<Silhouette> silhouettes;
+    std::vector<Silhouette> edgeSilhouettes;
+  };
+
+  void ShareOut(const DrawList& list);
+  void PlacePoints(const MeshDraw& draw, const DrawList& list, Share& share) const;
+  void AddTriangles(const MeshDraw& draw, Share& share) const;
+  void Join();
   void AddBillboard(const Billboard& billboard, const RenderView& view);
-  void Enqueue(std::vector<Queued>& queue, float order, const WorldTriangle& triangle);
+  static void Enqueue(Share& share, std::vector<Queued>& queue, float order, const WorldTriangle& triangle);
   void Flush(std::vector<Queued>& queue, std::vector<WorldTriangle>& run) const;
 
   Vec3 viewDirection;
   Vec3 sunDirection;
-  std::vector<PlacedPoint> points;
-  std::vector<WorldTriangle> queued;
-  std::vector<Queued> meshQueue;
-  std::vector<Queued> edgeQueue;
-  std::vector<Queued> shadedEdgeQueue;
-  std::vector<Queued> floorQueue;
-  std::vector<Queued> groundQueue;
-  std::vector<Queued> translucentQueue;
+  std::vector<Queued> meshQueue;  ///< Its order is that of drawing.
+  std::vector<int> shareEnds;     ///< Where each share's run of `meshQueue` ends.
+  std::vector<Share> shares;
+  SharedLoop loop;
+  /// All the shares' queues and queued triangles, joined, and the billboards'.
+  Share joined;
 
   std::vector<WorldTriangle> standing;
   std::vector<WorldTriangle> inShade;

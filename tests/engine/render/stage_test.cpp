@@ -63,6 +63,39 @@ TEST_F(StageTest, FacesTurnedFromTheSunAreDrawnApartForNoShadowCanReachThem) {
   for (const WorldTriangle& triangle : geometry.InShade()) EXPECT_GE(facing(triangle), 0);
 }
 
+TEST_F(StageTest, AFrameBuiltOnSeveralThreadsIsTheOneThatOneThreadBuilds) {
+  Author("Glass", R"({"$type": "Model", "shapes": [{"box": 2, "color": "#3080ff80"}]})");
+  std::string children;
+  for (int i = 0; i < 150; ++i) {
+    // Some cross the picture's edge, some lie beyond it, every third is outlined.
+    children += fmt::format(R"({}{{"position": [{}, 0, {}], {}"ModelRenderer": {{"model": "{}"}}}})",
+                            i ? "," : "", i % 15 * 2 - 14, i / 15 * 2.5f - 12,
+                            i % 3 ? "" : R"("Outline": {}, )", i % 7 ? "Block" : "Glass");
+  }
+  LoadScene(fmt::format(R"({{"Lighting": {{"sunAngles": [48, 112]}}, "children": [
+    {{"ModelRenderer": {{"model": "Floor"}}}}, {}]}})",
+                        children));
+  const DrawList& list = engine->Get<Stage>().Collect({{}, Euler({50, 45, 0}), {10, 10}});
+  FrameGeometry alone(0), together(3);
+  alone.Build(list);
+  together.Build(list);
+
+  const auto bytes = [](const auto& run) {
+    const auto span = std::as_bytes(std::span(run));
+    return std::vector<std::byte>(span.begin(), span.end());
+  };
+  EXPECT_GT(alone.Standing().size(), 300u);
+  EXPECT_FALSE(alone.Translucent().empty());
+  EXPECT_FALSE(alone.Silhouettes().empty());
+  EXPECT_EQ(bytes(alone.Standing()), bytes(together.Standing()));
+  EXPECT_EQ(bytes(alone.InShade()), bytes(together.InShade()));
+  EXPECT_EQ(bytes(alone.Floor()), bytes(together.Floor()));
+  EXPECT_EQ(bytes(alone.Ground()), bytes(together.Ground()));
+  EXPECT_EQ(bytes(alone.Translucent()), bytes(together.Translucent()));
+  EXPECT_EQ(bytes(alone.ShadowCasters()), bytes(together.ShadowCasters()));
+  EXPECT_EQ(bytes(alone.Silhouettes()), bytes(together.Silhouettes()));
+}
+
 TEST_F(StageTest, ModelsComeAndGoWithTheirObjectsAndShareTheNearestOutline) {
   Object& scene = LoadScene(R"({"Outline": {}, "children": [
     {"name": "A", "ModelRenderer": {"model": "Block"}}, {"name": "B", "ModelRenderer": {"model": "Block"}},
