@@ -65,7 +65,7 @@ void FrameGeometry::Build(const DrawList& list) {
 
 void FrameGeometry::ShareOut(const DrawList& list) {
   // More than there are threads, so that none is left long with the slowest.
-  const size_t shareCount = loop.Helpers() > 0 ? 8 : 1;
+  const size_t shareCount = loop.Helpers() > 0 ? 16 : 1;
   size_t triangles = 0;
   for (const MeshDraw& draw : list.Meshes()) triangles += draw.mesh->triangles.size();
   const size_t perShare = triangles / shareCount + 1;
@@ -98,15 +98,30 @@ void FrameGeometry::Share::Clear() {
 }
 
 void FrameGeometry::Join() {
+  const std::span<Share> built(shares.data(), shareEnds.size());
+  size_t standingCount = 0, inShadeCount = 0, casterCount = 0;
+  for (Share& share : built) {
+    share.joinsAt = {standingCount, inShadeCount, casterCount};
+    standingCount += share.standing.size();
+    inShadeCount += share.inShade.size();
+    casterCount += share.shadowCasters.size();
+  }
+  // The long runs are copied side by side.
+  standing.resize(standingCount);
+  inShade.resize(inShadeCount);
+  shadowCasters.resize(casterCount);
+  loop.Run(static_cast<int>(built.size()), [&](int turn) {
+    const Share& share = built[turn];
+    std::ranges::copy(share.standing, standing.begin() + static_cast<ptrdiff_t>(share.joinsAt[0]));
+    std::ranges::copy(share.inShade, inShade.begin() + static_cast<ptrdiff_t>(share.joinsAt[1]));
+    std::ranges::copy(share.shadowCasters, shadowCasters.begin() + static_cast<ptrdiff_t>(share.joinsAt[2]));
+  });
+
   joined.Clear();
-  standing.clear();
-  inShade.clear();
   floor.clear();
   ground.clear();
   translucent.clear();
-  shadowCasters.clear();
   silhouettes.clear();
-  const std::span<const Share> built(shares.data(), shareEnds.size());
   for (const Share& share : built) {
     const int offset = static_cast<int>(joined.queued.size());
     const auto append = [&](std::vector<Queued>& to, const std::vector<Queued>& from) {
@@ -118,9 +133,6 @@ void FrameGeometry::Join() {
     append(joined.floorQueue, share.floorQueue);
     append(joined.groundQueue, share.groundQueue);
     append(joined.translucentQueue, share.translucentQueue);
-    standing.insert(standing.end(), share.standing.begin(), share.standing.end());
-    inShade.insert(inShade.end(), share.inShade.begin(), share.inShade.end());
-    shadowCasters.insert(shadowCasters.end(), share.shadowCasters.begin(), share.shadowCasters.end());
     silhouettes.insert(silhouettes.end(), share.silhouettes.begin(), share.silhouettes.end());
   }
   for (const Share& share : built)

@@ -28,7 +28,7 @@ class FrameGeometry {
   };
 
   /// `helpers` are the threads besides the caller's that build a frame.
-  explicit FrameGeometry(int helpers = SharedLoop::HelpersFor(3)) : loop(helpers) {}
+  explicit FrameGeometry(int helpers = SharedLoop::HelpersFor(7)) : loop(helpers) {}
 
   void Build(const DrawList& list);
 
@@ -81,6 +81,8 @@ class FrameGeometry {
     std::vector<std::array<Vec3, 3>> shadowCasters;
     std::vector<Silhouette> silhouettes;
     std::vector<Silhouette> edgeSilhouettes;
+    /// Where its standing, in-shade and shadow-casting triangles go in the frame's runs.
+    std::array<size_t, 3> joinsAt{};
   };
 
   void ShareOut(const DrawList& list);

@@ -19,13 +19,6 @@ Bitmap WithStraightAlpha(Bitmap bitmap) {
   return bitmap;
 }
 
-void Clear(const Gl::Framebuffer& target, Color color) {
-  target.Bind();
-  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  Gl::StartSoftwareDriver();
-}
-
 }  // namespace
 
 struct Renderer::Targets {
@@ -91,8 +84,6 @@ void Renderer::Present() const {
 Bitmap Renderer::ReadPixels() const { return targets ? targets->Read() : Bitmap{}; }
 
 void Renderer::Passes::DrawWorld(const DrawList& list, const Targets& targets, RenderStats& stats) {
-  // First, so that it is done while the geometry is built.
-  Clear(targets.multisampled, list.GetLight().background);
   geometry.Build(list);
   shadows.Draw(list, geometry, stats);
   world.Draw(list, geometry, shadows, targets.multisampled, stats);

@@ -206,6 +206,11 @@ void WorldPass::Draw(const DrawList& list, const FrameGeometry& geometry, const 
   }
 
   target.Bind();
+  // Cleared here, not earlier, so that a software driver clears each tile just before it draws there.
+  const Color background = list.GetLight().background;
+  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
+               background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   // From the top down, so that a software driver, which tests every sample, writes fewer of those it hides.
   draw(standingProgram, geometry.Standing());

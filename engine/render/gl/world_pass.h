@@ -10,7 +10,8 @@ class DrawList;
 class FrameGeometry;
 class ShadowPass;
 
-/// Draws the lit world into a framebuffer that has depth. Alpha comes out premultiplied.
+/// Clears a framebuffer that has depth to the background, and draws the lit world into it. Alpha comes out
+/// premultiplied.
 ///
 /// The floor lies in about three layers, and a software driver shades hidden pixels too when it multisamples.
 /// So the floor's shadows and grain are worked out once, into a picture that every layer reads.
