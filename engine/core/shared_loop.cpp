@@ -1,6 +1,7 @@
 #include "engine/core/shared_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Corvane {
 

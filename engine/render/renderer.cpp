@@ -85,7 +85,9 @@ Bitmap Renderer::ReadPixels() const { return targets ? targets->Read() : Bitmap{
 
 void Renderer::Passes::DrawWorld(const DrawList& list, const Targets& targets, RenderStats& stats) {
   geometry.Build(list);
-  shadows.Draw(list, geometry, stats);
+  shadows.Aim(list);
+  world.DrawInShade(list, geometry, shadows, targets.multisampled, stats);
+  shadows.Draw(geometry, stats);
   world.Draw(list, geometry, shadows, targets.multisampled, stats);
   targets.multisampled.CopyTo(targets.picture.framebuffer);
   outlines.Draw(list, geometry, targets.multisampled, targets.picture.framebuffer, targets.size, stats);

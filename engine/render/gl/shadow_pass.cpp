@@ -72,11 +72,15 @@ ShadowPass::ShadowPass()
   map.Set(GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-void ShadowPass::Draw(const DrawList& list, const FrameGeometry& geometry, RenderStats& stats) {
+void ShadowPass::Aim(const DrawList& list) {
   const RenderView sunView = SunView(list.View(), list.GetLight().SunDirection());
   const Vec2 texel = 2.f * sunView.halfSize / Vec2(kMapSize);
   texelMetres = std::max(texel.x, texel.y);
-  toMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * sunView.ToClip();
+  toClip = sunView.ToClip();
+  toMap = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * toClip;
+}
+
+void ShadowPass::Draw(const FrameGeometry& geometry, RenderStats& stats) {
   ChooseCasters(geometry);
 
   target.Bind();
@@ -85,7 +89,7 @@ void ShadowPass::Draw(const DrawList& list, const FrameGeometry& geometry, Rende
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2);
   program.Use();
-  program.Set("toClip", sunView.ToClip());
+  program.Set("toClip", toClip);
   stream.Upload(casters);
   stream.Draw(stats);
   glDisable(GL_POLYGON_OFFSET_FILL);

@@ -12,7 +12,9 @@ class ShadowPass {
  public:
   ShadowPass();
 
-  void Draw(const DrawList& list, const FrameGeometry& geometry, RenderStats& stats);
+  /// Fits the map to what `list` shows.
+  void Aim(const DrawList& list);
+  void Draw(const FrameGeometry& geometry, RenderStats& stats);
 
   const Gl::Texture& Map() const { return map; }
   /// From the world to the map's coordinates and depth, each from 0 to 1.
@@ -28,6 +30,7 @@ class ShadowPass {
   Gl::VertexStream stream;
   Gl::Texture map;
   Gl::Framebuffer target;
+  Mat4 toClip{1};
   Mat4 toMap{1};
   float texelMetres = 0;
 };

@@ -156,6 +156,13 @@ void Prepare(const Gl::Program& program, const DrawList& list, const ShadowPass&
   program.Set("floorLight", 2);
 }
 
+void DrawRun(const Gl::Program& program, const DrawList& list, const ShadowPass& shadows,
+             Gl::VertexStream& stream, std::span<const WorldTriangle> triangles, RenderStats& stats) {
+  Prepare(program, list, shadows);
+  stream.Upload(triangles);
+  stream.Draw(stats);
+}
+
 /// The part of the plane y = 0 that `view` shows.
 std::array<WorldTriangle, 2> PlaneInView(const RenderView& view) {
   const Vec3 forward = view.rotation * kForward;
@@ -186,12 +193,23 @@ WorldPass::WorldPass()
   grain.Set(GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
+void WorldPass::DrawInShade(const DrawList& list, const FrameGeometry& geometry, const ShadowPass& shadows,
+                            const Gl::Framebuffer& target, RenderStats& stats) {
+  target.Bind();
+  // Cleared here, not earlier, so that a software driver clears each tile just before it draws there.
+  const Color background = list.GetLight().background;
+  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
+               background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  DrawRun(inShadeProgram, list, shadows, stream, geometry.InShade(), stats);
+  glDisable(GL_DEPTH_TEST);
+}
+
 void WorldPass::Draw(const DrawList& list, const FrameGeometry& geometry, const ShadowPass& shadows,
                      const Gl::Framebuffer& target, RenderStats& stats) {
   const auto draw = [&](const Gl::Program& program, std::span<const WorldTriangle> triangles) {
-    Prepare(program, list, shadows);
-    stream.Upload(triangles);
-    stream.Draw(stats);
+    DrawRun(program, list, shadows, stream, triangles, stats);
   };
   const bool hasFloor = !geometry.Floor().empty();
   if (hasFloor && (!floorLight || floorLight->texture.Size() != target.Size()))
@@ -206,15 +224,9 @@ void WorldPass::Draw(const DrawList& list, const FrameGeometry& geometry, const 
   }
 
   target.Bind();
-  // Cleared here, not earlier, so that a software driver clears each tile just before it draws there.
-  const Color background = list.GetLight().background;
-  glClearColor(background.r * background.a, background.g * background.a, background.b * background.a,
-               background.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   // From the top down, so that a software driver, which tests every sample, writes fewer of those it hides.
   draw(standingProgram, geometry.Standing());
-  draw(inShadeProgram, geometry.InShade());
   draw(groundProgram, geometry.Ground());
   draw(floorProgram, geometry.Floor());
 

@@ -10,8 +10,7 @@ class DrawList;
 class FrameGeometry;
 class ShadowPass;
 
-/// Clears a framebuffer that has depth to the background, and draws the lit world into it. Alpha comes out
-/// premultiplied.
+/// Draws the lit world into a framebuffer that has depth. Alpha comes out premultiplied.
 ///
 /// The floor lies in about three layers, and a software driver shades hidden pixels too when it multisamples.
 /// So the floor's shadows and grain are worked out once, into a picture that every layer reads.
@@ -19,6 +18,11 @@ class WorldPass {
  public:
   WorldPass();
 
+  /// Clears `target` to the background and draws the faces that are turned from the sun. These need no
+  /// shadow map, so a software driver can draw them while the sun's view is drawn.
+  void DrawInShade(const DrawList& list, const FrameGeometry& geometry, const ShadowPass& shadows,
+                   const Gl::Framebuffer& target, RenderStats& stats);
+  /// Draws the rest, over what `DrawInShade` drew.
   void Draw(const DrawList& list, const FrameGeometry& geometry, const ShadowPass& shadows,
             const Gl::Framebuffer& target, RenderStats& stats);
 
