@@ -89,8 +89,9 @@ void Renderer::Passes::DrawWorld(const DrawList& list, const Targets& targets, R
   world.DrawInShade(list, geometry, shadows, targets.multisampled, stats);
   shadows.Draw(geometry, stats);
   world.Draw(list, geometry, shadows, targets.multisampled, stats);
+  outlines.TakeDepth(geometry, targets.multisampled);
   targets.multisampled.CopyTo(targets.picture.framebuffer);
-  outlines.Draw(list, geometry, targets.multisampled, targets.picture.framebuffer, targets.size, stats);
+  outlines.Draw(list, geometry, targets.picture.framebuffer, stats);
 }
 
 Bitmap Renderer::Targets::Read() const {

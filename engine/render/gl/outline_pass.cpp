@@ -75,14 +75,19 @@ OutlinePass::OutlinePass()
                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, channel)},
                               {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}) {}
 
-void OutlinePass::Draw(const DrawList& list, const FrameGeometry& geometry, const Gl::Framebuffer& world,
-                       const Gl::Framebuffer& picture, Vec2Int size, RenderStats& stats) {
+void OutlinePass::TakeDepth(const FrameGeometry& geometry, const Gl::Framebuffer& world) {
   if (geometry.Silhouettes().empty()) return;
-  if (!mask || mask->texture.Size() != size) mask.emplace(size);
+  if (!mask || mask->texture.Size() != world.Size()) mask.emplace(world.Size());
+  world.CopyDepthTo(mask->worldDepthTarget);
+}
+
+void OutlinePass::Draw(const DrawList& list, const FrameGeometry& geometry, const Gl::Framebuffer& picture,
+                       RenderStats& stats) {
+  if (geometry.Silhouettes().empty()) return;
+  const Vec2Int size = mask->texture.Size();
   const float widthPixels = std::max(kWidthOfHeight * size.y, 2.f);
   FindAreas(list, geometry, 2 * (widthPixels + 1) / Vec2(size));
 
-  world.CopyDepthTo(mask->worldDepthTarget);
   glEnable(GL_BLEND);
   DrawMask(list, geometry, stats);
   picture.Bind();

@@ -17,9 +17,12 @@ class OutlinePass {
  public:
   OutlinePass();
 
-  /// `world` has the depth of what `picture` shows.
-  void Draw(const DrawList& list, const FrameGeometry& geometry, const Gl::Framebuffer& world,
-            const Gl::Framebuffer& picture, Vec2Int size, RenderStats& stats);
+  /// Keeps the depth of what `world` shows, where there are outlines to draw. It goes before `world` is
+  /// copied to the picture, so that a software driver can start on the outlines while it copies.
+  void TakeDepth(const FrameGeometry& geometry, const Gl::Framebuffer& world);
+  /// Around what `TakeDepth` was given, now in `picture`.
+  void Draw(const DrawList& list, const FrameGeometry& geometry, const Gl::Framebuffer& picture,
+            RenderStats& stats);
 
  private:
   struct Vertex {
