@@ -35,29 +35,31 @@ Vec2 Swerved(Vec2 direction, Vec2 turn) {
 
 }  // namespace
 
-void Avoidance::Kept::Move(size_t from, size_t to) {
-  for (auto* field : {&offsetX, &offsetY, &velocityX, &velocityY, &contact, &apart, &gap})
-    (*field)[to] = (*field)[from];
-}
-
-void Avoidance::Kept::Set(size_t at, const Neighbour& neighbour, float apartMetres, float gapMetres) {
+void Avoidance::Kept::Set(size_t at, const Neighbour& neighbour, float apartMetres) {
   offsetX[at] = neighbour.offset.x;
   offsetY[at] = neighbour.offset.y;
   velocityX[at] = neighbour.velocity.x;
   velocityY[at] = neighbour.velocity.y;
   contact[at] = neighbour.contact;
   apart[at] = apartMetres;
-  gap[at] = gapMetres;
 }
 
+// Only the small list of gaps is kept in order: the nearest are weighed all at once, in whatever order.
 void Avoidance::Notice(const Neighbour& neighbour) {
   const float apart = glm::length(neighbour.offset);
   const float gap = apart - neighbour.contact;
   if (gap >= WidestGap()) return;
+  // When all places are taken, the widest gives up its own.
+  const uint8_t at = count < kMostKept ? static_cast<uint8_t>(count) : keptAt[kMostKept - 1];
   count = std::min(count + 1, kMostKept);
   size_t place = count - 1;
-  for (; place > 0 && kept.gap[place - 1] > gap; --place) kept.Move(place - 1, place);
-  kept.Set(place, neighbour, apart, gap);
+  for (; place > 0 && gaps[place - 1] > gap; --place) {
+    gaps[place] = gaps[place - 1];
+    keptAt[place] = keptAt[place - 1];
+  }
+  gaps[place] = gap;
+  keptAt[place] = at;
+  kept.Set(at, neighbour, apart);
 }
 
 // Without branches, so that all the neighbours are weighed four at a time.

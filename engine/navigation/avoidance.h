@@ -27,7 +27,7 @@ class Avoidance {
   void Notice(const Neighbour& neighbour);
   /// Whoever is farther than this from touching it would not be kept.
   float WidestGap() const {
-    return count < kMostKept ? std::numeric_limits<float>::infinity() : kept.gap[count - 1];
+    return count < kMostKept ? std::numeric_limits<float>::infinity() : gaps[count - 1];
   }
 
   /// How far it can walk in `direction`, of unit length, before it runs into anyone who keeps their course.
@@ -41,20 +41,21 @@ class Avoidance {
   /// zero, and so never in the way.
   static constexpr size_t kLanes = 12;
 
-  /// The neighbours kept, from the nearest, one array to a field.
+  /// The neighbours kept, in no order, one array to a field.
   struct Kept {
-    void Move(size_t from, size_t to);
-    void Set(size_t at, const Neighbour& neighbour, float apart, float gap);
+    void Set(size_t at, const Neighbour& neighbour, float apart);
 
     std::array<float, kLanes> offsetX{}, offsetY{}, velocityX{}, velocityY{}, contact{}, apart{};
-    /// How far apart they are beyond touching.
-    std::array<float, kLanes> gap{};
   };
 
   float speed;
   float horizon;
   Kept kept;
   size_t count = 0;
+  /// How far the kept are apart beyond touching, from the nearest, and where each is in `kept`. Of those
+  /// as far, the one noticed first comes first.
+  std::array<float, kMostKept> gaps{};
+  std::array<uint8_t, kMostKept> keptAt{};
 };
 
 }  // namespace Corvane

@@ -78,7 +78,6 @@ void Route::Connect(const NavMesh& mesh, const NavPoint& from, const NavPoint& t
     corridor->setCorridor(&end.x, path, count);
   }
   cornerCount = 0;
-  LookAhead(mesh);
   Straighten(mesh);
 }
 
@@ -88,35 +87,55 @@ bool Route::IsIntact(const NavMesh& mesh) const {
 
 void Route::MoveTo(const NavMesh& mesh, Vec2 position) {
   const Vec3 wanted = Raised(position);
+  const Vec3 before = RaisedStart();
+  const NavPolygon first = corridor->getFirstPoly();
+  const int polygonCount = corridor->getPathCount();
   corridor->movePosition(&wanted.x, &mesh.Query(), mesh.Filter());
-  LookAhead(mesh);
+  // One that is held up stays where it was, in the polygon where it was, and so the corners stay too.
+  if (RaisedStart() == before && corridor->getFirstPoly() == first &&
+      corridor->getPathCount() == polygonCount)
+    return;
+  LookAhead(mesh, kStepCorners);
 }
 
 void Route::Straighten(const NavMesh& mesh) {
   // A ray that ends on the corner of a wall may count as a hit.
   constexpr float kShortOfCornerMetres = 0.03f;
+  LookAhead(mesh, kAllCorners);
   if (cornerCount < 2) return;
   for (int i = 1; i < cornerCount; ++i) {
     const Vec3 corner = Raised(corners[i]);
     const float range = glm::distance(Start().position, corners[i]) - kShortOfCornerMetres;
     if (range > 0) corridor->optimizePathVisibility(&corner.x, range, &mesh.Query(), mesh.Filter());
   }
-  LookAhead(mesh);
+  LookAhead(mesh, kStepCorners);
 }
 
-void Route::LookAhead(const NavMesh& mesh) {
-  // Detour counts the start among the corners before it drops it.
-  constexpr int kRoom = std::tuple_size_v<decltype(corners)> + 1;
+// The corners come from pulling the corridor taut from its start, which costs more the farther it reaches;
+// the first corners are the same however many are asked for.
+void Route::LookAhead(const NavMesh& mesh, int wanted) {
+  // Detour counts the start among the corners before it drops it, and with it any corner right beside it.
+  constexpr int kRoom = kAllCorners + 1;
   float points[3 * kRoom];
   unsigned char flags[kRoom];
   NavPolygon polygons[kRoom];
-  const int found = corridor->findCorners(points, flags, polygons, kRoom, &mesh.Query(), mesh.Filter());
+  int found = corridor->findCorners(points, flags, polygons, wanted + 1, &mesh.Query(), mesh.Filter());
+  // Too few, unless the end is among them: one beside the start may have taken a place.
+  const bool isEnd = found > 0 && (flags[found - 1] & DT_STRAIGHTPATH_END);
+  if (found < wanted && !isEnd && wanted < kAllCorners) {
+    found = corridor->findCorners(points, flags, polygons, kRoom, &mesh.Query(), mesh.Filter());
+  }
 
   const std::optional<Vec2> before = cornerCount > 0 ? std::optional(corners[0]) : std::nullopt;
   cornerCount = std::clamp(found, 1, kRoom - 1);
   for (int i = 0; i < cornerCount; ++i) corners[i] = found > 0 ? FlatAt(&points[3 * i]) : End().position;
   if (before == corners[0]) return;
   lengthBeyondCorner = TautPath(mesh, *corridor).Length() - glm::distance(Start().position, corners[0]);
+}
+
+Vec3 Route::RaisedStart() const {
+  const float* start = corridor->getPos();
+  return {start[0], start[1], start[2]};
 }
 
 NavPoint Route::Start() const { return {FlatAt(corridor->getPos()), corridor->getFirstPoly()}; }

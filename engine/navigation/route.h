@@ -36,10 +36,18 @@ class Route {
 
  private:
   void Connect(const NavMesh& mesh, const NavPoint& from, const NavPoint& to);
-  void LookAhead(const NavMesh& mesh);
+  /// The start as the corridor holds it, height and all.
+  Vec3 RaisedStart() const;
+  /// Finds the next `wanted` corners, or as many as there are.
+  void LookAhead(const NavMesh& mesh, int wanted);
+
+  /// All that straightening looks at.
+  static constexpr int kAllCorners = 4;
+  /// All that a step looks at.
+  static constexpr int kStepCorners = 2;
 
   std::unique_ptr<dtPathCorridor> corridor;
-  std::array<Vec2, 4> corners;
+  std::array<Vec2, kAllCorners> corners;
   int cornerCount = 0;
   /// Measured only when the next corner changes.
   float lengthBeyondCorner = 0;

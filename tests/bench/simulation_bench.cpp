@@ -16,7 +16,10 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kWarmUpSeconds = 60;
+/// For the most pawns; fewer are measured for as much longer, so that both figures rest on about as much
+/// work and a passing job is as likely to fall on either.
 constexpr int kMeasuredSeconds = 60;
+constexpr int kMostPawns = 300;
 /// More than a pawn can carry, so that there is always one left to fetch.
 constexpr int kItemsPerPawn = 8;
 
@@ -37,6 +40,7 @@ double BusyShare() {
 /// Pawns haul from all over the city, and as many bare agents go between the storages and the city on the
 /// same mesh. The two take turns second by second, so that a busy machine slows them alike.
 FrameCost MeasureHauling(int pawnCount) {
+  const int measuredSeconds = kMeasuredSeconds * kMostPawns / pawnCount;
   LateGame game(pawnCount);
   const auto& storages = LateGame::Get<Base>().Storages();
   BareCrowd bare(NavSurface::Current()->GetMesh(), pawnCount, [&](int walks) {
@@ -44,7 +48,7 @@ FrameCost MeasureHauling(int pawnCount) {
   });
 
   FrameCost sum;
-  for (int second = -kWarmUpSeconds; second < kMeasuredSeconds; ++second) {
+  for (int second = -kWarmUpSeconds; second < measuredSeconds; ++second) {
     if (second == 0) sum = {};
     LateGame::SupplyHauling(pawnCount * kItemsPerPawn);
     sum.gameSeconds += CpuSecondsOf([&] { game->Step(kFramesPerSecond); }) / kFramesPerSecond;
@@ -54,21 +58,41 @@ FrameCost MeasureHauling(int pawnCount) {
       sum.bareCrowdSeconds += CpuSecondsOf([&] { bare.Update(Driver::kFrameSeconds); }) / kFramesPerSecond;
     }
   }
-  return {sum.gameSeconds / kMeasuredSeconds, sum.bareCrowdSeconds / kMeasuredSeconds,
-          sum.busyShare / kMeasuredSeconds};
+  return {sum.gameSeconds / measuredSeconds, sum.bareCrowdSeconds / measuredSeconds,
+          sum.busyShare / measuredSeconds};
 }
 
+double Median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+  return values[values.size() / 2];
+}
+
+/// The few and the many are measured by turns, so that a job that comes or goes meanwhile weighs on both.
+/// Each ratio is of the many to the few just before them, and each figure is the middle one of its kind.
 void BusyPawns(benchmark::State& state) {
+  constexpr int kRounds = 3;
   for ([[maybe_unused]] auto iteration : state) {
-    const FrameCost few = MeasureHauling(30), many = MeasureHauling(300);
-    state.counters = {{"frame30_us", few.gameSeconds * 1e6},
-                      {"frame300_us", many.gameSeconds * 1e6},
-                      {"bare30_us", few.bareCrowdSeconds * 1e6},
-                      {"bare300_us", many.bareCrowdSeconds * 1e6},
-                      {"leastBusyShare", std::min(few.busyShare, many.busyShare)},
-                      {"timesRealTime", Driver::kFrameSeconds / few.gameSeconds},
-                      {"300_to_bare", many.gameSeconds / many.bareCrowdSeconds},
-                      {"300_to_30", many.gameSeconds / few.gameSeconds}};
+    std::vector<double> frame30, frame300, bare30, bare300, manyToBare, manyToFew;
+    double leastBusyShare = 1;
+    for (int round = 1; round <= kRounds; ++round) {
+      const FrameCost few = MeasureHauling(30), many = MeasureHauling(kMostPawns);
+      frame30.push_back(few.gameSeconds * 1e6);
+      frame300.push_back(many.gameSeconds * 1e6);
+      bare30.push_back(few.bareCrowdSeconds * 1e6);
+      bare300.push_back(many.bareCrowdSeconds * 1e6);
+      leastBusyShare = std::min({leastBusyShare, few.busyShare, many.busyShare});
+      manyToBare.push_back(many.gameSeconds / many.bareCrowdSeconds);
+      manyToFew.push_back(many.gameSeconds / few.gameSeconds);
+      state.counters["300_to_30_" + std::to_string(round)] = manyToFew.back();
+    }
+    state.counters.insert({{"frame30_us", Median(frame30)},
+                           {"frame300_us", Median(frame300)},
+                           {"bare30_us", Median(bare30)},
+                           {"bare300_us", Median(bare300)},
+                           {"leastBusyShare", leastBusyShare},
+                           {"timesRealTime", Driver::kFrameSeconds * 1e6 / Median(frame30)},
+                           {"300_to_bare", Median(manyToBare)},
+                           {"300_to_30", Median(manyToFew)}});
   }
 }
 BENCHMARK(BusyPawns)->Iterations(1)->Unit(benchmark::kSecond);

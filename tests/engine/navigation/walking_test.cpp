@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_block.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/plane.h"
+#include "engine/navigation/route.h"
 #include "tests/support/engine_test.h"
 
 namespace Corvane {
@@ -245,6 +246,47 @@ TEST_F(WalkingTest, YieldsItsObjectToOthers) {
   agent.Owner().SetPosition({8, 0, 2});
   EXPECT_LT(FinishWalks(), 1.2f);
   EXPECT_LT(Miss(agent, {8, 0}), 0.1f);
+}
+
+// Stepping along its own corners, on them, and straightening as a walker does, a route must always head for
+// the next corner of the whole way pulled taut, and know which way that turns.
+TEST_F(WalkingTest, ARouteHeadsForTheNextCornerOfTheTautWayAtEveryStep) {
+  Ground("[-4, -5, 14, 2], [5, 1, 14, 2, 10], [-3, 7, 5, 3, 40], [-12, 0, 3, 3, 20]");
+  const NavMesh& mesh = NavSurface::Current()->GetMesh();
+  // Detour leaves out a corner closer than this to where the route starts.
+  constexpr float kBesideMetres = 0.01f;
+  constexpr float kStepMetres = 0.05f;
+  int cornersStoodOn = 0;
+  for (const auto& [from, to] : {std::pair{Vec2(-15, -10), Vec2(-3, 13)}, {{12, 15}, {-14, -6}}}) {
+    Route route;
+    ASSERT_TRUE(route.Plan(mesh, from, to));
+    const std::vector<Vec2> planned = route.AllCorners(mesh);
+    ASSERT_GE(planned.size(), 4) << "too few corners to test";
+    int steps = 0;
+    for (size_t leg = 1; leg < planned.size(); ++leg) {
+      const Vec2 legStart = route.Start().position;
+      const float length = glm::distance(legStart, planned[leg]);
+      std::vector<float> stops;
+      for (float along = kStepMetres; along < length; along += kStepMetres) stops.push_back(along);
+      stops.insert(stops.end(), {length - kBesideMetres / 2, length});
+      for (const float along : stops) {
+        route.MoveTo(mesh, glm::mix(legStart, planned[leg], along / length));
+        if (++steps % 6 == 0) route.Straighten(mesh);
+        std::vector<Vec2> taut = route.AllCorners(mesh);
+        const Vec2 start = taut.front();
+        std::erase_if(taut, [&](Vec2 corner) { return glm::distance(corner, start) <= kBesideMetres; });
+        cornersStoodOn += taut.size() + 1 < route.AllCorners(mesh).size();
+        if (taut.empty()) continue;
+        ASSERT_LT(glm::distance(route.NextCorner(), taut[0]), 1e-4f) << "step " << steps;
+        const Vec2 before = taut[0] - start;
+        const float turn =
+            taut.size() < 2 ? 0
+                            : glm::sign(before.y * (taut[1] - taut[0]).x - before.x * (taut[1] - taut[0]).y);
+        ASSERT_EQ(route.NextTurn(), turn) << "step " << steps;
+      }
+    }
+  }
+  EXPECT_GT(cornersStoodOn, 0);
 }
 
 TEST_F(WalkingTest, EveryErrandInAClutteredTownEndsWhereItShouldAndTheSameEachTime) {
