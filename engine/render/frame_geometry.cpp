@@ -31,6 +31,13 @@ PackedColor Tinted(PackedColor color, const Color& tint) {
   return PackedColor(glm::min(Vec4(color) * Vec4(tint.r, tint.g, tint.b, tint.a), 255.f));
 }
 
+template <class Share, class T>
+void Level(std::span<Share> shares, std::vector<T> Share::* list) {
+  size_t most = 0;
+  for (const Share& share : shares) most = std::max(most, (share.*list).capacity());
+  for (Share& share : shares) (share.*list).reserve(most);
+}
+
 }  // namespace
 
 void FrameGeometry::Build(const DrawList& list) {
@@ -54,6 +61,7 @@ void FrameGeometry::Build(const DrawList& list) {
     }
   });
   Join();
+  LevelShares();
 
   for (const Billboard& billboard : list.Billboards()) AddBillboard(billboard, list.View());
   Flush(joined.edgeQueue, standing);
@@ -80,6 +88,22 @@ void FrameGeometry::ShareOut(const DrawList& list) {
     }
   }
   if (shares.size() < shareEnds.size()) shares.resize(shareEnds.size());
+}
+
+void FrameGeometry::LevelShares() {
+  const std::span<Share> all(shares);
+  Level(all, &Share::points);
+  Level(all, &Share::queued);
+  Level(all, &Share::edgeQueue);
+  Level(all, &Share::shadedEdgeQueue);
+  Level(all, &Share::floorQueue);
+  Level(all, &Share::groundQueue);
+  Level(all, &Share::translucentQueue);
+  Level(all, &Share::standing);
+  Level(all, &Share::inShade);
+  Level(all, &Share::shadowCasters);
+  Level(all, &Share::silhouettes);
+  Level(all, &Share::edgeSilhouettes);
 }
 
 void FrameGeometry::Share::Clear() {

@@ -89,6 +89,9 @@ class FrameGeometry {
   void PlacePoints(const MeshDraw& draw, const DrawList& list, Share& share) const;
   void AddTriangles(const MeshDraw& draw, Share& share) const;
   void Join();
+  /// Gives every share as much room as the roomiest has, so that a frame whose meshes fall differently among
+  /// the shares does not allocate again.
+  void LevelShares();
   void AddBillboard(const Billboard& billboard, const RenderView& view);
   static void Enqueue(Share& share, std::vector<Queued>& queue, float order, const WorldTriangle& triangle);
   void Flush(std::vector<Queued>& queue, std::vector<WorldTriangle>& run) const;

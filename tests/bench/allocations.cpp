@@ -1,11 +1,13 @@
 #include "tests/bench/allocations.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-thread_local int64_t allocationCount = 0;
+/// Of every thread, for a frame's work is shared among several.
+std::atomic<int64_t> allocationCount = 0;
 
 }  // namespace
 
@@ -15,7 +17,7 @@ int64_t Corvane::AllocationCount() { return allocationCount; }
 #if !__has_feature(address_sanitizer)
 
 void* operator new(std::size_t size) {
-  ++allocationCount;
+  allocationCount.fetch_add(1, std::memory_order_relaxed);
   if (void* memory = std::malloc(size)) return memory;
   throw std::bad_alloc();
 }
