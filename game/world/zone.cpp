@@ -17,7 +17,6 @@ void Zone::Init(EnvironmentSave& save, AnalyticsEvents& analyticsEvents, SignalB
   blockees.assign(installed.begin(), installed.end());
   isOpen = save.IsOpenIdBool(id);
   if (unlockedOnStart) isOpen.Set(true);
-  for (IZoneBlocked* blockee : Owner().FindAllInChildren<IZoneBlocked>()) blockees.emplace_back(blockee);
   RefreshChildren();
 }
 

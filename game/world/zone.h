@@ -14,7 +14,7 @@ class AnalyticsEvents;
 class EnvironmentSave;
 class IZoneBlocked;
 
-/// A district of the city. Until it opens, nothing under it that starts active is outlined or takes taps.
+/// A district of the city. Until it opens, nothing under it, active or not, is outlined or takes taps.
 class Zone : public Component {
  public:
   /// Without a `ZoneInstaller` to hand it `installed`, the zone finds what it blocks by itself.
