@@ -5,6 +5,7 @@
 #include <span>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Corvane {
@@ -36,6 +37,12 @@ class OpenFile {
     Call("flush", [&] { return fsync(descriptor); });
   }
 
+  bool IsRegular() const {
+    struct stat facts{};
+    Call("examine", [&] { return fstat(descriptor, &facts); });
+    return S_ISREG(facts.st_mode);
+  }
+
  private:
   /// Repeats a system call that a signal interrupted, and throws when it fails.
   template <class SystemCall>
@@ -58,7 +65,12 @@ bool DiskFiles::Exists(const Path& file) { return fs::exists(file); }
 
 std::optional<std::string> DiskFiles::Read(const Path& file, size_t maxBytes) {
   if (!fs::exists(file)) return std::nullopt;
-  OpenFile source(file, O_RDONLY);
+  // Opening a pipe or a device waits for whatever is at its other end; they hold no stored data.
+  OpenFile source(file, O_RDONLY | O_NONBLOCK);
+  if (!source.IsRegular()) {
+    throw fs::filesystem_error("cannot read what is no regular file", file,
+                               std::make_error_code(std::errc::not_supported));
+  }
   std::string bytes;
   std::array<char, 16 * 1024> buffer;
   while (bytes.size() <= maxBytes) {
@@ -70,7 +82,7 @@ std::optional<std::string> DiskFiles::Read(const Path& file, size_t maxBytes) {
 }
 
 void DiskFiles::WriteAndFlush(const Path& file, std::string_view bytes) {
-  OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
+  OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
   target.Write(bytes);
   target.Flush();
 }

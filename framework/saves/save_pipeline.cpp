@@ -30,7 +30,7 @@ Coroutine SavePipeline::Read(ISaveIoReader* reader, std::string cid, Future<Save
   SaveParsingResult result = SaveParsingResult::Empty();
   try {
     const std::optional<std::string> bytes = co_await reader->Read(cid);
-    if (bytes) result.saveModel = Parse(*bytes);
+    if (bytes) result = Parse(*bytes);
   } catch (const std::exception& exception) {
     Log::Error("Error while processing save by {}: {}", ShortTypeName(typeid(*reader)), exception.what());
     result = SaveParsingResult::Corrupted();
@@ -38,10 +38,11 @@ Coroutine SavePipeline::Read(ISaveIoReader* reader, std::string cid, Future<Save
   outcome.Complete(std::move(result));
 }
 
-SaveModel SavePipeline::Parse(std::string_view bytes) const {
+SaveParsingResult SavePipeline::Parse(std::string_view bytes) const {
   Json json = packer->Unpack(bytes);
+  const bool wasEmpty = json.empty();
   converter->ConvertToLatest(json);
-  return parser->FromJson(json);
+  return {.saveModel = parser->FromJson(json), .wasDropped = !wasEmpty && json.empty()};
 }
 
 std::string SavePipeline::ToJson(const SaveModel& model) const { return parser->ToJson(model).dump(2); }

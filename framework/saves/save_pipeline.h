@@ -29,7 +29,7 @@ class SavePipeline {
 
  private:
   Coroutine Read(ISaveIoReader* reader, std::string cid, Future<SaveParsingResult> outcome);
-  SaveModel Parse(std::string_view bytes) const;
+  SaveParsingResult Parse(std::string_view bytes) const;
 
   const ISavePacker* packer = nullptr;
   const ISaveConverter* converter = nullptr;

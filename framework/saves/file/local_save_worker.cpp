@@ -18,6 +18,12 @@ Future<std::optional<std::string>> ReadWhole(const std::filesystem::path& file) 
   return Future<std::optional<std::string>>::Completed(Files().Read(file, LocalSaveWorker::kMaxFileBytes));
 }
 
+/// Gives the contents of `from` the name `to`, in place of whatever had it.
+void Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+  Files().Remove(to);
+  Files().LinkOrCopy(from, to);
+}
+
 }  // namespace
 
 LocalSaveWorker::LocalSaveWorker() : filename(Engine::Current().Setup().dataFolder / kFileName) {}
@@ -25,33 +31,70 @@ LocalSaveWorker::LocalSaveWorker() : filename(Engine::Current().Setup().dataFold
 Future<std::optional<std::string>> LocalSaveWorker::Read(std::string_view) { return ReadWhole(filename); }
 
 Future<std::optional<std::string>> LocalSaveWorker::BackupReader::Read(std::string_view) {
-  return ReadWhole(worker.Beside(kBackupSuffix));
+  return ReadWhole(worker.PathOf(SaveFile::Backup));
 }
 
 Future<bool> LocalSaveWorker::Write(std::string_view data, std::string_view) {
   return Future<bool>::Completed(Log::Guard([&] { SafeWriteFile(data); }));
 }
 
-void LocalSaveWorker::KeepAsCorrupt() {
-  fileIsCorrupt = true;
-  owesCorruptCopy = !Log::Guard([&] { CopyTo(kCorruptSuffix); });
+void LocalSaveWorker::KeepAsCorrupt(SaveFile file) {
+  if (file == SaveFile::Present) {
+    presentIsSound = false;
+    owesCorruptCopy = !KeepCopy(file);
+  } else {
+    backupIsKept = true;
+    KeepCopy(file);
+  }
 }
+
+std::string LocalSaveWorker::NameOf(SaveFile file) const { return PathOf(file).filename().string(); }
 
 void LocalSaveWorker::SafeWriteFile(std::string_view data) {
   const std::filesystem::path temporary = Beside(kTemporarySuffix);
   Files().WriteAndFlush(temporary, data);
-  // The old save is copied rather than moved away, so that its name is never without a file.
-  if (!fileIsCorrupt) CopyTo(kBackupSuffix);
-  if (owesCorruptCopy) Log::Guard([&] { CopyTo(kCorruptSuffix); });
+  // The old save is linked rather than moved away, so that its name is never without a file.
+  if (presentIsSound && !backupIsKept) CopyToBackup();
+  if (owesCorruptCopy) KeepCopy(SaveFile::Present);
   Files().Rename(temporary, filename);
-  fileIsCorrupt = owesCorruptCopy = false;
+  presentIsSound = true;
+  owesCorruptCopy = false;
   Files().FlushFolder(filename.parent_path());
 }
 
-void LocalSaveWorker::CopyTo(std::string_view suffix) const {
-  if (!Files().Exists(filename)) return;
-  Files().Remove(Beside(suffix));
-  Files().LinkOrCopy(filename, Beside(suffix));
+void LocalSaveWorker::CopyToBackup() {
+  try {
+    if (Files().Exists(filename)) Link(filename, PathOf(SaveFile::Backup));
+    backupCopyFails = false;
+  } catch (const std::exception& failure) {
+    if (!std::exchange(backupCopyFails, true)) {
+      Log::Error("The save before this one cannot be kept as {}, so saving goes on without it: {}",
+                 NameOf(SaveFile::Backup), failure.what());
+    }
+  }
+}
+
+bool LocalSaveWorker::KeepCopy(SaveFile file) {
+  const std::filesystem::path faulty = PathOf(file);
+  const std::filesystem::path aside = std::filesystem::path(faulty) += kCorruptSuffix;
+  try {
+    if (!Files().Exists(faulty)) return true;
+    try {
+      Link(faulty, aside);
+    } catch (const std::exception&) {
+      Files().Rename(faulty, aside);
+    }
+    Log::Warning("The save that could not be loaded is kept as {}", aside.string());
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Error("{} could not be kept as {}: {}", faulty.filename().string(), aside.filename().string(),
+               failure.what());
+    return false;
+  }
+}
+
+std::filesystem::path LocalSaveWorker::PathOf(SaveFile file) const {
+  return file == SaveFile::Present ? filename : Beside(kBackupSuffix);
 }
 
 std::filesystem::path LocalSaveWorker::Beside(std::string_view suffix) const {

@@ -23,12 +23,19 @@ class ISaveIoWriter {
   virtual Future<bool> Write(std::string_view data, std::string_view key = {}) = 0;
 };
 
+/// The two saves that a store keeps: the present one and the one before it.
+enum class SaveFile { Present, Backup };
+
+/// Each write makes the present save the backup, as long as both are sound.
 class ISaveIoWorker : public ISaveIoReader, public ISaveIoWriter {
  public:
   /// Reads the save before the present one.
   virtual ISaveIoReader& Backup() = 0;
-  /// Keeps a copy of the present save, which has proved faulty, and never lets it replace the backup.
-  virtual void KeepAsCorrupt() = 0;
+  /// Keeps a copy of a save that has proved faulty, and takes it out of the round: the present one never
+  /// becomes the backup, and a faulty backup is replaced by no save of this process.
+  virtual void KeepAsCorrupt(SaveFile file) = 0;
+  /// The name of the file, for what the log says of it.
+  virtual std::string NameOf(SaveFile file) const = 0;
 };
 
 }  // namespace Corvane::Saves

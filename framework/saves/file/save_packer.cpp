@@ -29,11 +29,26 @@ SavePacker::SavePacker() {
 std::string SavePacker::Pack(const Json& save) const { return EncryptionHelper::Encrypt(key, ToBson(save)); }
 
 Json SavePacker::Unpack(std::string_view bytes) const {
-  try {
-    return FromBson(EncryptionHelper::Decrypt(key, bytes));
-  } catch (const std::exception&) {
+  const auto readAsText = [&] {
     Log::Warning("Can not decrypt save. May be, raw data is a text string");
     return ParseJsonObject(AsUtf16(bytes));
+  };
+  std::string document;
+  try {
+    document = EncryptionHelper::Decrypt(key, bytes);
+  } catch (const std::exception&) {
+    return readAsText();
+  }
+  try {
+    return FromBson(document);
+  } catch (const std::exception& damage) {
+    // One text in 256 decrypts to something by chance.
+    try {
+      ParseJsonObject(AsUtf16(bytes));
+    } catch (const std::exception&) {
+      throw std::runtime_error(fmt::format("The save decrypts, but its BSON is damaged: {}", damage.what()));
+    }
+    return readAsText();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/engine.h"
+#include "framework/saves/file/save_io.h"
 #include "framework/saves/model/save_component.h"
 #include "framework/saves/model/save_meta.h"
 #include "framework/saves/model/serialization.h"
@@ -47,9 +48,15 @@ struct SaveParsingResult {
   static SaveParsingResult Corrupted() { return {.hasErrors = true}; }
 
   bool IsEmpty() const { return !saveModel; }
+  bool IsMissing() const { return !saveModel && !hasErrors; }
+  bool HasRecords() const { return saveModel && !saveModel->components.empty(); }
+  /// It has records for the sections, or was emptied on purpose.
+  bool IsSound() const { return HasRecords() || wasDropped; }
 
   std::optional<SaveModel> saveModel;
   bool hasErrors = false;
+  /// The converters emptied it, as a save too old to be taken.
+  bool wasDropped = false;
 };
 
 /// Carries a save from loading to applying, and from the saver to the writer.
@@ -75,9 +82,15 @@ class SaveData {
 class LocalSaveData : public SaveData {
  public:
   explicit LocalSaveData(SaveModel model) : SaveData({std::move(model)}) {}
-  explicit LocalSaveData(SaveParsingResult parsed) : SaveData(std::move(parsed)) {}
+  explicit LocalSaveData(SaveParsingResult parsed, SaveFile file = SaveFile::Present)
+      : SaveData(std::move(parsed)), file(file) {}
 
   bool IsLocalSave() const override { return true; }
+  /// Where it was read from.
+  SaveFile File() const { return file; }
+
+ private:
+  SaveFile file = SaveFile::Present;
 };
 
 /// Starts every section from its initial state.

@@ -130,6 +130,9 @@ TEST_F(SavesTest, UnreadableSaveIsKeptAndTheBackupLoaded) {
   Save(5);
   Save(6);
   const std::string good = data.Read("save.dat");
+  std::string scrambled = good;
+  // Garbles the first block of the document and leaves the padding sound.
+  scrambled[16] ^= 1;
   const std::string header = R"("header": {"serializationVersion": 3})";
   Json deep = Json::object();
   for (int i = 0; i < 200; ++i) deep = Json::object({{"a", deep}});
@@ -138,8 +141,9 @@ TEST_F(SavesTest, UnreadableSaveIsKeptAndTheBackupLoaded) {
       {"", "stops being JSON"},
       {good.substr(0, 15), "stops being JSON"},
       {good.substr(0, good.size() - 16), "stops being JSON"},
+      {scrambled, "decrypts, but its BSON is damaged: The data is not a BSON document"},
       {std::string(LocalSaveWorker::kMaxFileBytes + 1, 'x'), "too large"},
-      {SavePacker().Pack(deep), "stops being JSON"},
+      {SavePacker().Pack(deep), "its BSON is damaged: The save is nested too deeply"},
       {Utf16(std::string(100'000, '[')), "nested too deeply"},
       {Utf16("[]"), "not a JSON object"},
       {Utf16("{" + header + "," + header + "}"), "Duplicate header in save file"},
@@ -148,13 +152,17 @@ TEST_F(SavesTest, UnreadableSaveIsKeptAndTheBackupLoaded) {
       {Utf16(R"({"Camp": {"day": 1e10}})"), "Camp.day must be a whole number"},
       {Utf16(R"({"Camp": {"weather": 9}})"), "Camp.weather is none of"},
       {Utf16(R"({"Camp": {"crates": [{}, {"weight": 1e300}]}})"), "Camp.crates[1].weight must be a finite"},
+      {Utf16("{" + header + "}"), "save.dat holds none of the game's sections"},
+      {Utf16(R"({"a": 1})"), "save.dat holds none of the game's sections"},
   };
   for (const auto& [bytes, problem] : cases) {
     SCOPED_TRACE(problem);
+    log.warnings.clear();
     LaunchWith(bytes);
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(AllOf(StartsWith("Error while processing save by LocalSaveWorker: "),
-                                  HasSubstr(problem))));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(problem)));
+    EXPECT_THAT(log.warnings, Contains(EndsWith("/save.dat.corrupt")));
+    EXPECT_THAT(log.warnings,
+                Contains("save.dat cannot be loaded: loading save.dat.bak, the save before it"));
     EXPECT_EQ(TheCamp().day, 5);
 
     Save(8);
@@ -165,34 +173,71 @@ TEST_F(SavesTest, UnreadableSaveIsKeptAndTheBackupLoaded) {
   EXPECT_EQ(DayIn("save.dat.bak"), 8);
 }
 
-TEST_F(SavesTest, StartsFreshOnlyWithoutAUsableSave) {
+TEST_F(SavesTest, StartsFreshOnlyWithoutASaveToTake) {
   data.Write("save.dat.bak", Utf16(R"({"Camp": {"day": 5}})"));
   Launch();
-  EXPECT_EQ(TheCamp().day, 1);
+  EXPECT_THAT(log.warnings, Contains("save.dat is missing: loading save.dat.bak, the save before it"));
+  EXPECT_EQ(TheCamp().day, 5);
+  Save(6);
+  EXPECT_EQ(DayIn("save.dat.bak"), 5);
+  Save(7);
+  EXPECT_EQ(DayIn("save.dat.bak"), 6);
 
-  for (const char* text : {"{}", R"({"header": {"serializationVersion": 0}, "Camp": {"day": 9}})"}) {
-    LaunchWith(Utf16(text));
-    EXPECT_EQ(TheCamp().day, 1) << text;
-    EXPECT_FALSE(Exists("save.dat.corrupt"));
-  }
+  std::filesystem::remove(data.Path() / "save.dat.bak");
+  LaunchWith(Utf16(R"({"header": {"serializationVersion": 0}, "Camp": {"day": 9}})"));
+  EXPECT_EQ(TheCamp().day, 1);
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+  EXPECT_FALSE(Exists("save.dat.corrupt"));
 
   data.Write("save.dat.bak", "no better");
   LaunchWith("bad");
-  EXPECT_THAT(log.TakeErrors(), SizeIs(2));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Error while processing save by LocalSaveWorker"),
+                                            StartsWith("Error while processing save by BackupReader")));
   EXPECT_EQ(TheCamp().day, 1);
+  Save(2);
+  Save(3);
+  EXPECT_EQ(data.Read("save.dat.corrupt"), "bad");
+  EXPECT_EQ(data.Read("save.dat.bak.corrupt"), "no better");
+  EXPECT_EQ(data.Read("save.dat.bak"), "no better");
+  EXPECT_EQ(DayIn("save.dat"), 3);
 }
 
-TEST_F(SavesTest, SectionThatRefusesItsRecordStartsOverAlone) {
-  const std::string bytes = Utf16(R"({"Camp": {"day": -1}, "Diary": {"day": 4}})");
-  LaunchWith(bytes);
+TEST_F(SavesTest, SaveThatDoesNotApplyGivesWayToABackupThatDoes) {
+  const std::string refused = Utf16(R"({"Camp": {"day": -1}, "Diary": {"day": 4}})");
+  const std::string_view errors[] = {"Error during deserializing: There is no such day",
+                                     "Critical error occured during save applying",
+                                     "runtime_error: Could not insert into Section<Camp>"};
+  struct Case {
+    std::optional<std::string> backup;
+    int camp, diary;
+    size_t errorCount;
+  };
+  const Case cases[] = {
+      {std::nullopt, 1, 4, 3},
+      {Utf16(R"({"Camp": {"day": 3}, "Diary": {"day": 2}})"), 3, 2, 3},
+      {refused, 1, 4, 9},
+  };
+  for (const auto& [backup, camp, diary, errorCount] : cases) {
+    SCOPED_TRACE(backup.value_or("no backup"));
+    std::filesystem::remove(data.Path() / "save.dat.bak");
+    if (backup) data.Write("save.dat.bak", *backup);
+    LaunchWith(refused);
 
-  EXPECT_THAT(log.TakeErrors(), ElementsAre("Error during deserializing: There is no such day",
-                                            "Critical error occured during save applying",
-                                            HasSubstr("Could not insert into Section<Camp>")));
-  EXPECT_EQ(TheCamp().day, 1);
-  EXPECT_EQ(TheDiary().day, 4);
-  Save(2);
-  EXPECT_EQ(data.Read("save.dat.corrupt"), bytes);
+    const std::vector<std::string> logged = log.TakeErrors();
+    EXPECT_THAT(logged, SizeIs(errorCount));
+    EXPECT_THAT(std::vector(logged.begin(), logged.begin() + 3), ElementsAreArray(errors));
+    EXPECT_EQ(TheCamp().day, camp);
+    EXPECT_EQ(TheDiary().day, diary);
+    Save(20);
+    Save(21);
+    EXPECT_EQ(data.Read("save.dat.corrupt"), refused);
+    if (backup == refused) {
+      EXPECT_EQ(data.Read("save.dat.bak.corrupt"), refused);
+      EXPECT_EQ(data.Read("save.dat.bak"), refused);
+    } else {
+      EXPECT_EQ(DayIn("save.dat.bak"), 20);
+    }
+  }
 }
 
 TEST_F(SavesTest, SaveIsWhollyOldOrWhollyNewWhicheverOperationFails) {
@@ -202,16 +247,20 @@ TEST_F(SavesTest, SaveIsWhollyOldOrWhollyNewWhicheverOperationFails) {
   Save(2);
   const std::vector<std::string> operations = files->operations;
   ASSERT_EQ(operations.front(), "WriteAndFlush save.dat.tmp");
+  const size_t rename = std::ranges::find(operations, "Rename save.dat.tmp") - operations.begin();
+  ASSERT_LT(rename, operations.size());
 
-  for (const auto fail : {&FaultyFiles::FailOnly, &FaultyFiles::FailFrom}) {
+  for (const bool failsOnlyOne : {true, false}) {
     for (size_t i = 0; i < operations.size(); ++i) {
       SCOPED_TRACE(operations[i]);
       Save(10);
-      (files->*fail)(i);
+      failsOnlyOne ? files->FailOnly(i) : files->FailFrom(i);
       Save(11);
-      EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+      // Keeping the backup may fail, and the new save is written all the same.
+      const bool keepsTheBackup = i > 0 && i < rename;
+      EXPECT_THAT(log.TakeErrors(), SizeIs(keepsTheBackup && !failsOnlyOne ? 2 : 1));
       Launch();
-      EXPECT_EQ(TheCamp().day, operations[i] == "FlushFolder" ? 11 : 10);
+      EXPECT_EQ(TheCamp().day, i > rename || (keepsTheBackup && failsOnlyOne) ? 11 : 10);
     }
   }
 }
