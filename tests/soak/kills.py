@@ -1,4 +1,5 @@
-"""One game, killed over and over: in a write of its save, in play, and as it starts."""
+"""One game, killed over and over: in a write of its save, in play, and as it starts. Now and then its save is
+deleted as well, and the next start must take the backup."""
 import collections
 import json
 import random
@@ -8,14 +9,16 @@ import time
 from game import Fault, Game, differences
 
 LONGEST_WAIT_SECONDS = 3
+DELETED_SHARE = 0.1
 
 
 def kill_over_and_over(programs, data, seed, kills):
     rng = random.Random(seed)
     figures = collections.Counter()
-    saves = []  # The ledgers that the next start may find, the newest last.
+    saves = []  # The ledgers of the saves that reached the disk, or may have, the newest last.
     temporary = data / "save.dat.tmp"
     start_seconds = 0
+    is_deleted = False
     while True:
         if saves and figures["kills"] < kills and rng.random() < 0.1:
             with Game(programs, data, rng.randrange(10**6)) as game:
@@ -32,7 +35,14 @@ def kill_over_and_over(programs, data, seed, kills):
             start_seconds = time.monotonic() - started
             loaded = game.ask("ledger")
             if saves:
-                figures[which_save(loaded, saves)] += 1
+                # Without the save, the backup is the one before it: the previous, or before that when the last
+                # write was cut short.
+                name, found = which_save(loaded, saves[-3:] if is_deleted else saves[-2:])
+                figures[name + (" after save.dat was deleted" if is_deleted else "")] += 1
+                # Those after it never reached the disk.
+                del saves[len(saves) - found :]
+            else:
+                saves.append(loaded)
             if figures["kills"] >= kills:
                 game.quit()
                 return figures
@@ -49,14 +59,19 @@ def kill_over_and_over(programs, data, seed, kills):
             kill(game)
             figures.update(["kills", "during a write" if stamp(temporary) not in (None, leftover) else "in play"])
             by_frame = dict(map(json.loads, game.logged("[ledger] ")))
-            saves = [loaded, *by_frame.values()][-2:]
+            saves = [*saves, *by_frame.values()][-3:]
+        is_deleted = rng.random() < DELETED_SHARE
+        if is_deleted:
+            (data / "save.dat").unlink(missing_ok=True)
 
 
 def which_save(loaded, saves):
-    names = [name for name, save in zip(("last", "previous"), reversed(saves)) if not differences(save, loaded)]
-    if not names:
+    """Names those of `saves` that have the loaded ledger, and tells how far the newest of them is from the end."""
+    names = ("last", "previous", "one before the previous")
+    found = [back for back in range(len(saves)) if not differences(saves[-1 - back], loaded)]
+    if not found:
         raise Fault(f"A start loaded neither the last save nor the previous: {differences(saves[-1], loaded)}")
-    return "loaded the " + " or the ".join(names)
+    return "loaded the " + " or the ".join(names[back] for back in found), found[0]
 
 
 def kill(game):

@@ -64,7 +64,12 @@ void LocalSaveWorker::SafeWriteFile(std::string_view data) {
 
 void LocalSaveWorker::CopyToBackup() {
   try {
-    if (Files().Exists(filename)) Link(filename, PathOf(SaveFile::Backup));
+    // By way of a name of its own, so that the backup too is wholly old or wholly new.
+    if (Files().Exists(filename)) {
+      const std::filesystem::path fresh = Beside(kBackupSuffix) += kTemporarySuffix;
+      Link(filename, fresh);
+      Files().Rename(fresh, PathOf(SaveFile::Backup));
+    }
     backupCopyFails = false;
   } catch (const std::exception& failure) {
     if (!std::exchange(backupCopyFails, true)) {

@@ -7,9 +7,11 @@
 namespace Corvane::Saves {
 
 /// The save as "save.dat" in the data folder. Beside it, ".tmp" is the save being written, ".bak" the one
-/// before, ".corrupt" the last that could not be loaded and ".bak.corrupt" the last such backup.
+/// before (and ".bak.tmp" that one on its way there), ".corrupt" the last that could not be loaded and
+/// ".bak.corrupt" the last such backup.
 ///
-/// Once a save has been written, "save.dat" is a whole one at every instant, whatever fails. A write moves
+/// Once a save has been written, "save.dat" is a whole one at every instant, whatever fails, and so is the
+/// backup once there is one. A write moves
 /// the present save into the backup's place only when it is sound: it loaded, or this process wrote it. A
 /// backup that failed is never replaced. Results are complete when they are returned.
 class LocalSaveWorker : public ISaveIoWorker {
