@@ -11,6 +11,7 @@
 #include "engine/scene/abandonment.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/local_ad_mediation.h"
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "framework/analytics/attribution_tracker_callbacks.h"
 #include "framework/consent/consent_flow.h"
@@ -115,6 +116,27 @@ TEST_F(StartUp, OtherScenesMakeWayForTheGame) {
   ASSERT_TRUE(ReachesTheGame());
   EXPECT_FALSE(stray);
   EXPECT_FALSE(startOnly.IsActive());
+}
+
+TEST_F(StartUp, ASecondGameOnTheSameDataIsRefusedBeforeItTouchesAnything) {
+  Driver& game = Start();
+  game.Run(1);
+  game.Press("Accept");
+  ASSERT_TRUE(game.RunUntil([&] { return std::filesystem::exists(data.Path() / "save.dat"); }, 60));
+  const auto listing = [&] {
+    std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+      const std::string name = entry.path().filename();
+      files[name] = {data.Read(name), entry.last_write_time()};
+    }
+    return files;
+  };
+  const auto before = listing();
+
+  EXPECT_THAT([&] { Driver(DriverSetup{.dataFolder = data.Path()}); },
+              testing::ThrowsMessage<FolderHeld>(testing::HasSubstr("Tarnwick is already running")));
+  EXPECT_EQ(listing(), before);
+  EXPECT_NO_THROW(game.Run(1));
 }
 
 TEST_F(StartUp, BadDataOnTheWayToTheGameAbandonsItAndNamesTheFile) {

@@ -1,3 +1,9 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/worker.h"
@@ -109,6 +115,46 @@ TEST_F(FilesTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
   EXPECT_TRUE(data.Read("journal").ends_with("last\n"));
   EXPECT_LE(data.Read("journal").size() + data.Read("journal.old").size(),
             2 * Journal::kFullBytes + line.size());
+}
+
+TEST(FolderLockTest, RefusesASecondHolderByNameUntilTheFirstLetsGo) {
+  const TempFolder data;
+  const std::filesystem::path folder = data.Path() / "new";
+  std::optional<FolderLock> first(std::in_place, folder, "Game");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_THAT([&] { FolderLock(folder, "Game"); },
+              testing::ThrowsMessage<FolderHeld>(
+                  HasSubstr("Game is already running with the data folder " + folder.string())));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  first.reset();
+  EXPECT_NO_THROW(FolderLock(folder, "Game"));
+}
+
+TEST(FolderLockTest, DiesWithAProcessThatIsKilled) {
+  const TempFolder data;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    try {
+      const FolderLock lock(data.Path(), "Game");
+      if (write(ready[1], "!", 1) == 1) pause();
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  EXPECT_THROW(FolderLock(data.Path(), "Game"), FolderHeld);
+
+  kill(holder, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_NO_THROW(FolderLock(data.Path(), "Game"));
+  close(ready[0]);
+  close(ready[1]);
 }
 
 }  // namespace
