@@ -180,6 +180,18 @@ TEST_F(StartUp, ATableOfTextsWithoutEnglishAbandonsTheGameAndADamagedRowIsOnlyLo
   EXPECT_THAT(log.TakeErrors(), Contains(testing::HasSubstr("The game cannot go on")));
 }
 
+TEST_F(StartUp, APreferenceOfAnotherKindCostsOnlyItself) {
+  data.Write("preferences.json",
+             R"({"local:GdprUserConsent": "True", "local:GoldWallet": "777", "local:GemsWallet": 1234})");
+  Driver& game = Start();
+  EXPECT_TRUE(ReachesTheGame());
+  EXPECT_EQ(Preferences::Current().Find("local:GoldWallet"), "777");
+  EXPECT_EQ(Preferences::Current().Find("local:GemsWallet"), "1000");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("\"local:GemsWallet\" is a number")));
+  game.Run(1);
+  EXPECT_THAT(data.Read("preferences.json"), testing::HasSubstr(R"("local:GemsWallet": "1000")"));
+}
+
 TEST_F(StartUp, ConsentIsAskedInTheDevicesLanguageAndFollowsASwitch) {
   Driver& game =
       Start([](Engine& engine) { engine.Get<HeadlessDevice>().facts.language = SystemLanguage::Russian; });

@@ -65,11 +65,10 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeGoodOnQuitting) {
   EXPECT_EQ(Preferences::Current().Find("gems"), "5");
 }
 
-TEST_F(PreferencesTest, EachDamagedFileIsKeptAside) {
-  const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
+TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
   const std::pair<std::string, const char*> cases[] = {{R"({"gems": "10)", ".damaged"},
-                                                       {R"({"a": "1", "gems": 10})", ".damaged-2"},
-                                                       {R"({"a": )" + deep + R"(, "b": "1"})", ".damaged-3"},
+                                                       {R"(["a", "1"])", ".damaged-2"},
+                                                       {"null", ".damaged-3"},
                                                        {std::string(2'000'000, ' ') + "{}", ".damaged-4"}};
   for (const auto& [contents, suffix] : cases) {
     data.Write(Preferences::kFileName, contents);
@@ -77,6 +76,23 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAside) {
     EXPECT_FALSE(Preferences::Current().HasKey("a"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("is set aside")));
     EXPECT_TRUE(data.Read(Preferences::kFileName + std::string(suffix)) == contents) << suffix;
+  }
+}
+
+TEST_F(PreferencesTest, AValueThatIsNoTextIsDroppedAloneAndNamed) {
+  const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
+  const std::pair<std::string, const char*> cases[] = {
+      {"1234", "a number"},           {"null", "null"},          {"[\"5\"]", "a list"}, {deep, "a list"},
+      {R"({"a": "5"})", "an object"}, {"false", "true or false"}};
+  for (const auto& [value, kind] : cases) {
+    data.Write(Preferences::kFileName, R"({"before": "1", "gems": )" + value + R"(, "after": "2"})");
+    Restart();
+    EXPECT_FALSE(Preferences::Current().HasKey("gems")) << kind;
+    EXPECT_EQ(Preferences::Current().Find("before"), "1") << kind;
+    EXPECT_EQ(Preferences::Current().Find("after"), "2") << kind;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::EndsWith(fmt::format(
+                                      ": the value of \"gems\" is {}, not a text, and is dropped", kind))));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json.damaged")) << kind;
   }
 }
 
