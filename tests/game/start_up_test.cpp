@@ -19,8 +19,10 @@
 #include "framework/core/flow/splash.h"
 #include "framework/core/flow/turn_off_on_scene_change.h"
 #include "framework/core/localization/csv_reader.h"
+#include "framework/core/localization/l10n.h"
 #include "framework/core/windows/ui_root.h"
 #include "tests/drive/driver.h"
+#include "tests/drive/players/steady_player.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -192,6 +194,44 @@ TEST_F(StartUp, APreferenceOfAnotherKindCostsOnlyItself) {
   EXPECT_THAT(data.Read("preferences.json"), testing::HasSubstr(R"("local:GemsWallet": "1000")"));
 }
 
+TEST_F(StartUp, EachKeyThatACutTableLacksIsLoggedOnceWhenFirstShown) {
+  std::stringstream shipped;
+  shipped << std::ifstream(ShippedAssetFolders().front() / "Lexpack.csv").rdbuf();
+  const std::string table = shipped.str();
+  size_t tenth = 0;
+  for (auto lines = std::ranges::count(table, '\n') / 10; lines > 0; --lines)
+    tenth = table.find('\n', tenth) + 1;
+  const struct {
+    std::string table;
+    std::vector<std::string> lacking;
+  } cases[] = {{table.substr(0, table.find('\n') + 1), {"consent.accept", "panel.craft", "craft.title"}},
+               {table.substr(0, tenth), {"Tap the dead wood to clear it", "Craft", "Tent"}}};
+  for (const auto& [cut, lacking] : cases) {
+    const TempFolder assets;
+    assets.Write("Lexpack.csv", cut);
+    DriverSetup setup{.dataFolder = data.Path()};
+    setup.assetFolders.insert(setup.assetFolders.begin(), assets.Path());
+    Driver& game = driver.emplace(setup);
+    game.Run(1);
+    if (game.HasButton("Accept")) game.Press("Accept");
+    ASSERT_TRUE(ReachesTheGame());
+    game.Run(1);
+    if (game.HasButton("Skip")) game.Press("Skip");
+    game.Run(3);
+    for (int visit = 0; visit < 2; ++visit) {
+      game.Press("Craft");
+      game.Run(1);
+      game.Press("Close");
+      game.Run(1);
+    }
+    const std::vector<std::string> errors = log.TakeErrors();
+    for (const std::string& key : lacking) {
+      EXPECT_EQ(std::ranges::count(errors, "Lexpack.csv has no text for \"" + key + "\""), 1) << key;
+    }
+    EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size());
+  }
+}
+
 TEST_F(StartUp, ConsentIsAskedInTheDevicesLanguageAndFollowsASwitch) {
   Driver& game =
       Start([](Engine& engine) { engine.Get<HeadlessDevice>().facts.language = SystemLanguage::Russian; });
@@ -209,23 +249,61 @@ TEST_F(StartUp, ConsentIsAskedInTheDevicesLanguageAndFollowsASwitch) {
   EXPECT_FALSE(game.HasButton("Русский"));
 }
 
-TEST_F(StartUp, EveryKeyInTheDataHasOneRowInBothLanguages) {
-  Start();
+// What the data names is read from every file. What the code asks for is recorded while the screens are
+// walked in both languages, since some keys are built as the game runs; the rest of the story is played
+// by the playthroughs, where a key without a row is an error line like any other.
+TEST_F(StartUp, EveryKeyThatTheDataOrTheCodeAsksForHasOneFullRow) {
+  Driver& game =
+      Start([](Engine& engine) { engine.Get<HeadlessDevice>().facts.language = SystemLanguage::Russian; });
   const Resources& resources = Resources::Current();
-  std::set<std::string> keys;
+  std::map<std::string, CsvReader::Row> rows;
   for (const auto& [row, line] : CsvReader().Read(resources.ReadFile("Lexpack.csv"))) {
     if (row.front().starts_with('=')) continue;
     EXPECT_EQ(row.size(), 3) << row.front();
-    EXPECT_TRUE(keys.insert(row.front()).second) << row.front() << " has two rows";
+    EXPECT_TRUE(rows.emplace(row.front(), row).second) << row.front() << " has two rows";
   }
+  const auto expectFullRow = [&](const std::string& key, std::string_view where) {
+    const auto row = rows.find(key);
+    EXPECT_TRUE(row != rows.end() && std::ranges::none_of(row->second, &std::string::empty)) << key << where;
+  };
 
   const std::regex use(R"re("LocalizedText"\s*:\s*\{\s*"key"\s*:\s*"([^"]+)")re");
   for (const std::string& path : resources.List("")) {
     const std::string json = resources.ReadFile(path + ".json");
     if (json.find("LocalizedText") == std::string::npos) continue;
     for (std::sregex_iterator found(json.begin(), json.end(), use), end; found != end; ++found) {
-      EXPECT_TRUE(keys.contains(found->str(1))) << found->str(1) << " in " << path;
+      expectFullRow(found->str(1), " in " + path);
     }
+  }
+
+  game.Run(1);
+  game.Press("Accept");
+  ASSERT_TRUE(ReachesTheGame());
+  const auto walkTheScreens = [&] {
+    game.Player().Play(90);
+    for (const char* button : {"Shop", "Craft", "Stats", "Dinos", "Menu"}) {
+      game.Press(button);
+      game.Run(1);
+      if (game.HasButton("Close")) game.Press("Close");
+      game.Run(1);
+    }
+  };
+  walkTheScreens();
+  game.Press("Menu");
+  game.Run(1);
+  game.Press("Русский");
+  game.Run(1);
+  game.Press("English");
+  game.Run(1);
+  game.Press("Close");
+  walkTheScreens();
+
+  const L10n& texts = Loader().NearestContainer()->Resolve<L10n>();
+  EXPECT_EQ(texts.Current(), SystemLanguage::English);
+  const std::set<std::string, std::less<>>& asked = texts.AskedKeys();
+  for (const std::string& key : asked) expectFullRow(key, " asked for by the code");
+  for (const char* key : {"Craft", "langNameEnglish", "Tap the dead wood to clear it"}) {
+    EXPECT_TRUE(asked.contains(key)) << key;
   }
 }
 
