@@ -15,6 +15,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/analytics/attribution_tracker_callbacks.h"
 #include "framework/consent/consent_flow.h"
+#include "framework/consent/gdpr_window.h"
 #include "framework/core/flow/app_signals.h"
 #include "framework/core/flow/splash.h"
 #include "framework/core/flow/turn_off_on_scene_change.h"
@@ -174,12 +175,22 @@ TEST_F(StartUp, ATableOfTextsWithoutEnglishAbandonsTheGameAndADamagedRowIsOnlyLo
   game.Press("Accept");
   EXPECT_TRUE(ReachesTheGame());
 
+  // Once for a player who has consented, and once for a new one, whose consent window must not open blank.
   assets.Write("Lexpack.csv", "Key,Russian" + table.str().substr(table.str().find('\n')));
-  EXPECT_THAT([&] { driver.emplace(setup).Run(3); },
-              testing::ThrowsMessage<std::runtime_error>(
-                  testing::HasSubstr("Lexpack.csv has no column for English")));
-  EXPECT_TRUE(Abandonment::Current().IsDeclared());
-  EXPECT_THAT(log.TakeErrors(), Contains(testing::HasSubstr("The game cannot go on")));
+  const TempFolder newData;
+  for (const std::filesystem::path& folder : {data.Path(), newData.Path()}) {
+    setup.dataFolder = folder;
+    EXPECT_THAT([&] { driver.emplace(setup).Run(3); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::HasSubstr("Lexpack.csv has no column for English")));
+    EXPECT_TRUE(Abandonment::Current().IsDeclared());
+    EXPECT_FALSE(FindInScenes<Consent::GDPRWindow>());
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::HasSubstr("See next log"),
+                            "The game cannot go on: Lexpack.csv has no column for English, which every text "
+                            "falls back on"));
+    driver.reset();
+  }
 }
 
 TEST_F(StartUp, APreferenceOfAnotherKindCostsOnlyItself) {
