@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include "engine/core/log.h"
 
 namespace Corvane {
 
@@ -24,13 +27,15 @@ FolderLock::FolderLock(const std::filesystem::path& folder, std::string_view hol
   if (result == 0) return;
 
   const std::error_code error(errno, std::generic_category());
-  close(descriptor);
   if (error == std::errc::operation_would_block) {
+    close(std::exchange(descriptor, -1));
     throw FolderHeld(
         fmt::format("{} is already running with the data folder {}. Only one copy can use it at a time.",
                     holder, folder.string()));
   }
-  throw std::filesystem::filesystem_error("cannot lock", folder, error);
+  // A file system without locks keeps no second copy out, but must not keep the first from starting.
+  Log::Warning("{} cannot be locked, so a second copy would not be kept out of it: {}", folder.string(),
+               error.message());
 }
 
 FolderLock::~FolderLock() { close(descriptor); }

@@ -17,7 +17,8 @@ struct FolderHeld : std::runtime_error {
 /// locks on one folder refuse each other inside one process too.
 class FolderLock {
  public:
-  /// Makes the folder if it is missing. `holder` names the program in the refusal.
+  /// Makes the folder if it is missing. `holder` names the program in the refusal. Where the file system has
+  /// no locks, a warning says so and the folder goes unguarded.
   FolderLock(const std::filesystem::path& folder, std::string_view holder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
