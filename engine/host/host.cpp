@@ -178,8 +178,8 @@ int RunInWindow(const HostSetup& setup) {
     try {
       ranToItsEnd = Host(setup).Run();
     } catch (const FolderHeld& refusal) {
-      // A player who started the game from a menu sees no standard error. Without a display the box
-      // cannot open, and the line above is all there is.
+      // A player who started the game from a menu never sees standard error, so the line is shown in a
+      // box too. Without a display the box cannot open, and the line is all there is.
       Log::Error("{}", refusal.what());
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, setup.title.c_str(), refusal.what(), nullptr);
     }
