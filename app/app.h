@@ -9,6 +9,11 @@ namespace Corvane {
 class Engine;
 class TypeRegistry;
 
+/// The game's name in its window and its messages. With the organisation's, it names the data folder, so it
+/// never changes.
+inline constexpr const char* kGameTitle = "Tarnwick";
+inline constexpr const char* kOrganization = "Corvane";
+
 /// The scene that the game starts in.
 inline constexpr const char* kFirstScene = SceneNames::kLoader;
 

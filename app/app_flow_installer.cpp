@@ -9,6 +9,7 @@
 #include "framework/core/flow/initialize_modules_command.h"
 #include "framework/core/flow/splash.h"
 #include "framework/core/flow/switch_scene_command.h"
+#include "framework/core/localization/l10n.h"
 #include "framework/core/utils/routine_provider.h"
 #include "framework/saves/save_commands.h"
 

@@ -8,8 +8,8 @@
 
 int main([[maybe_unused]] int count, [[maybe_unused]] char** words) {
   using namespace Corvane;
-  HostSetup setup{.organization = "Corvane",
-                  .title = "Tarnwick",
+  HostSetup setup{.organization = kOrganization,
+                  .title = kGameTitle,
                   .iconFile = "Sprites/WindowIcon.svg",
                   .assetFolders = ShippedAssetFolders(),
                   .start = [](Engine& engine) { StartGame(engine); }};

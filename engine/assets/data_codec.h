@@ -98,11 +98,7 @@ void ReadInto(const DataNode& node, T& value) {
 template <NamedEnum Enum>
 void ReadInto(const DataNode& node, Enum& value) {
   const std::optional<Enum> named = EnumFromName<Enum>(node.AsText());
-  if (!named) {
-    std::vector<std::string_view> names;
-    ForEachConstant<Enum>([&](std::string_view name, Enum) { names.push_back(name); });
-    node.Fail(fmt::format("must be one of {}", fmt::join(names, ", ")));
-  }
+  if (!named) node.Fail(fmt::format("must be one of {}", EnumNames<Enum>()));
   value = *named;
 }
 

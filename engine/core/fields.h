@@ -61,6 +61,17 @@ std::string EnumName(Enum value) {
   return name ? name : std::to_string(static_cast<long long>(value));
 }
 
+/// The names of all its constants in order, joined by commas: for telling what a name could have been.
+template <NamedEnum Enum>
+std::string EnumNames() {
+  std::string names;
+  ForEachConstant<Enum>([&](std::string_view name, Enum) {
+    if (!names.empty()) names += ", ";
+    names += name;
+  });
+  return names;
+}
+
 template <NamedEnum Enum>
 std::optional<Enum> EnumFromName(std::string_view name) {
   std::optional<Enum> found;

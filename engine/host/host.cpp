@@ -15,6 +15,7 @@
 #include "engine/host/window_input.h"
 #include "engine/render/frame_painter.h"
 #include "engine/scene/abandonment.h"
+#include "engine/storage/folder_lock.h"
 
 namespace Corvane {
 namespace {
@@ -40,12 +41,16 @@ void SetHints() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-EngineSetup EngineSetupFor(const HostSetup& setup) {
-  const std::unique_ptr<char, void (*)(void*)> dataFolder(
+std::filesystem::path DataFolderFor(const HostSetup& setup) {
+  const std::unique_ptr<char, void (*)(void*)> folder(
       SDL_GetPrefPath(setup.organization.c_str(), setup.title.c_str()), SDL_free);
-  if (!dataFolder) throw std::runtime_error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
+  if (!folder) throw std::runtime_error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
+  return folder.get();
+}
+
+EngineSetup EngineSetupFor(const HostSetup& setup, const std::filesystem::path& dataFolder) {
   return {.assetFolders = setup.assetFolders,
-          .dataFolder = dataFolder.get(),
+          .dataFolder = dataFolder,
           .seed = std::random_device()(),
           .startTime = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now())};
 }
@@ -67,10 +72,15 @@ void SetIcon(SDL_Window* window, const std::string& file) {
   SDL_FreeSurface(surface);
 }
 
-/// The window, the engine in it, and the loop that joins them.
+/// The window, the engine in it, and the loop that joins them. The data folder is held before the window
+/// opens, so that a second copy goes no further.
 class Host {
  public:
-  explicit Host(const HostSetup& setup) : gl(setup.title, setup.windowSize), engine(EngineSetupFor(setup)) {
+  explicit Host(const HostSetup& setup)
+      : dataFolder(DataFolderFor(setup)),
+        folderLock(dataFolder, setup.title),
+        gl(setup.title, setup.windowSize),
+        engine(EngineSetupFor(setup, dataFolder)) {
     FitToDisplay(gl.Window(), setup.windowSize);
     Log::Guard([&] { SetIcon(gl.Window(), setup.iconFile); });
     SDL_GL_SetSwapInterval(1);
@@ -150,6 +160,8 @@ class Host {
     gl.Swap();
   }
 
+  std::filesystem::path dataFolder;
+  FolderLock folderLock;
   GlContext gl;
   Engine engine;
   FramePainter painter;
@@ -162,7 +174,16 @@ int RunInWindow(const HostSetup& setup) {
   QuitOnSignals();
   SetHints();
   bool ranToItsEnd = false;
-  Log::Guard([&] { ranToItsEnd = Host(setup).Run(); });
+  Log::Guard([&] {
+    try {
+      ranToItsEnd = Host(setup).Run();
+    } catch (const FolderHeld& refusal) {
+      // A player who started the game from a menu never sees standard error, so the line is shown in a
+      // box too. Without a display the box cannot open, and the line is all there is.
+      Log::Error("{}", refusal.what());
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, setup.title.c_str(), refusal.what(), nullptr);
+    }
+  });
   SDL_Quit();
   return ranToItsEnd ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -24,7 +24,8 @@ struct HostSetup {
 
 /// Runs an engine in a window until the window is closed, the engine asks to quit or a signal ends the
 /// program, and quits it in good order. Returns the program's exit status; what keeps it from starting is
-/// told in one line on standard error.
+/// told in one line on standard error. While it runs it holds the data folder: a second copy on that folder
+/// touches nothing in it, says so in a message box as well, and fails.
 int RunInWindow(const HostSetup& setup);
 
 }  // namespace Corvane

@@ -11,6 +11,17 @@ namespace {
 
 constexpr size_t kMaxFileBytes = 1 << 20;
 
+std::string_view KindOf(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return "true or false";
+    case nlohmann::json::value_t::array: return "a list";
+    case nlohmann::json::value_t::object: return "an object";
+    case nlohmann::json::value_t::string: return "a text";
+    default: return "a number";
+  }
+}
+
 }  // namespace
 
 Preferences::Preferences(Engine& engine) : file(engine.Setup().dataFolder / kFileName) {
@@ -43,12 +54,29 @@ void Preferences::Flush() {
 
 void Preferences::Load() {
   IFileOperations& files = Platform::Current().Files();
+  std::vector<std::pair<std::string, std::string_view>> dropped;
   try {
+    const std::optional<std::string> text = files.Read(file, kMaxFileBytes);
+    if (!text) return;
     // Not `Json`, which copies recursively while it parses: deeply nested text would overflow the stack.
-    if (const auto text = files.Read(file, kMaxFileBytes)) nlohmann::json::parse(*text).get_to(values);
+    const nlohmann::json stored = nlohmann::json::parse(*text);
+    if (!stored.is_object())
+      throw std::runtime_error(fmt::format("it holds {}, not an object", KindOf(stored)));
+    for (const auto& [key, value] : stored.items()) {
+      if (value.is_string()) {
+        values.emplace(key, value.get<std::string>());
+      } else {
+        dropped.emplace_back(key, KindOf(value));
+      }
+    }
   } catch (const std::exception& damage) {
     Log::Error("{} is damaged and is set aside: {}", file.string(), damage.what());
     Log::Guard([&] { SetAside(files, file); });
+    return;
+  }
+  // The owner of such a key gives it its default again.
+  for (const auto& [key, kind] : dropped) {
+    Log::Error("{}: the value of \"{}\" is {}, not a text, and is dropped", file.string(), key, kind);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/services/ad_mediation.h"
 #include "framework/consent/gdpr_window.h"
 #include "framework/consent/user_consent.h"
+#include "framework/core/localization/l10n.h"
 #include "framework/core/windows/ui_factory.h"
 
 namespace Corvane::Consent {
@@ -14,14 +15,16 @@ constexpr float kNativeDialogSeconds = 2;
 
 }  // namespace
 
-void TryShowGDPRCommand::Init(IUserConsentProvider& provider, SignalBus& bus) {
+void TryShowGDPRCommand::Init(IUserConsentProvider& provider, SignalBus& bus, L10n& texts) {
   consentProvider = &provider;
   signalBus = &bus;
+  l10n = &texts;
 }
 
 void TryShowGDPRCommand::Run() {
   if (consentProvider->IsConsent()) return;
 
+  l10n->EnsureReady();
   Lock();
   whileAlive += signalBus->Subscribe<ConsentFlowCompleted>(this, &LockableCommand::Unlock);
   if (consentProvider->HasNativeGDPR()) {

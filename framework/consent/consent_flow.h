@@ -4,6 +4,7 @@
 
 namespace Corvane {
 class IUIFactory;
+class L10n;
 class SignalBus;
 }  // namespace Corvane
 
@@ -15,16 +16,18 @@ struct InGameConsentFlowStarting {};
 struct NativeConsentFlowStarting {};
 struct ConsentFlowCompleted {};
 
-/// Unless consent is stored, starts a consent flow and holds its chain until that has completed.
+/// Unless consent is stored, starts a consent flow and holds its chain until that has completed. The texts
+/// are read first, so that a table that cannot serve stops the chain here rather than leave the window blank.
 class TryShowGDPRCommand : public LockableCommand {
  public:
-  void Init(IUserConsentProvider& provider, SignalBus& bus);
+  void Init(IUserConsentProvider& provider, SignalBus& bus, L10n& texts);
 
  private:
   void Run() override;
 
   IUserConsentProvider* consentProvider = nullptr;
   SignalBus* signalBus = nullptr;
+  L10n* l10n = nullptr;
 };
 
 /// Holds its chain until the window has faded out.

@@ -88,9 +88,9 @@ TEST_F(TestScene, WindowTestersShowEachState) {
   } cards[] = {{"No tool", "Scavenging"},
                {"Blocked card", "Blocked"},
                {"Tool missing", "Chainsaw Level 2"},
-               {"Wood missing", "Wood: 10"},
+               {"Key missing", "Car Key: 10"},
                {"Tool present", "Chainsaw Level 2"},
-               {"Wood present", "Wood: 10"}};
+               {"Key present", "Car Key: 10"}};
   for (const auto& [button, text] : cards) {
     Click({button});
     game->Run(0.5);

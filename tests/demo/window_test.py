@@ -20,6 +20,11 @@ TITLE = "Tarnwick Engine Demo"
 OUTLINE_PIXELS = b"\x00\xff\xff"  # Yellow, as the X server stores it.
 
 
+def listing(folder):
+    """Each file's bytes and time of change."""
+    return {path.name: (path.read_bytes(), path.stat().st_mtime_ns) for path in folder.iterdir()}
+
+
 class WindowTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -126,6 +131,29 @@ class WindowTest(unittest.TestCase):
         self.assertEqual(len(ours), 1, game.stderr)
         self.assertRegex(ours[0], r"^\[error\] .*OpenGL ES 3 is not available: .*refused.*; through EGL: ")
 
+    def test_a_second_copy_of_the_game_says_why_in_a_box_and_touches_nothing(self):
+        self.start_server()
+        self.demo = self.spawn(BIN / "tarnwick", stderr=self.enterContext(self.log.open("w")))
+        self.until_logged("English localization loaded")
+        data = self.folder / "Corvane" / "Tarnwick"
+        before = listing(data)
+
+        second = self.spawn(BIN / "tarnwick", stderr=subprocess.PIPE)
+        refusal = second.stderr.readline()
+        self.assertRegex(refusal, rf"^\[error\] Tarnwick is already running with the data folder {data}/?\. ")
+        # The box holds the second copy until it is dismissed; it lies across the middle of the screen.
+        time.sleep(1)
+        self.assertIsNone(second.poll())
+        self.xdotool("mousemove", 640, 341)
+        box = dict(line.split("=") for line in self.xdotool("getmouselocation", "--shell").split())["WINDOW"]
+        self.assertNotEqual(box, self.xdotool("search", "--class", "tarnwick").strip())
+        self.xdotool("windowfocus", "--sync", box, "key", "Return")
+        self.assertEqual(second.wait(PATIENCE_SECONDS), 1)
+        self.assertEqual(second.stderr.read(), "")
+        self.assertEqual(listing(data), before)
+        self.demo.send_signal(signal.SIGTERM)
+        self.assertEqual(self.demo.wait(PATIENCE_SECONDS), 0, self.log.read_text())
+
     def test_the_driver_answers_line_by_line_and_quits_at_the_end_of_input(self):
         (self.folder / "Scenes").mkdir()
         (self.folder / "Scenes" / "Empty.json").write_text("{}")
@@ -138,6 +166,14 @@ class WindowTest(unittest.TestCase):
 
         self.assertEqual(ask("run 2"), {})
         self.assertAlmostEqual(ask("state")["time"], 2, places=3)
+
+        before = listing(self.folder / "data")
+        second = subprocess.run([BIN / "tarnwick-drive", "--data", self.folder / "data"], input="state\n",
+                                text=True, capture_output=True, timeout=PATIENCE_SECONDS)
+        self.assertEqual((second.returncode, second.stdout), (1, ""))
+        self.assertRegex(second.stderr, r"\A\[error\] Tarnwick is already running with the data folder .*\n\Z")
+        self.assertEqual(listing(self.folder / "data"), before)
+
         driver.stdin.close()
         self.assertEqual(driver.wait(PATIENCE_SECONDS), 0)
 

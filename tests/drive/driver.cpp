@@ -30,7 +30,6 @@ constexpr float kStillViewMetres = 0.02f;
 constexpr double kLongestSetPieceSeconds = 30;
 
 EngineSetup EngineSetupFor(const DriverSetup& setup) {
-  std::filesystem::create_directories(setup.dataFolder);
   return {.assetFolders = setup.assetFolders,
           .dataFolder = setup.dataFolder,
           .seed = setup.seed,
@@ -45,7 +44,8 @@ struct Driver::Graphics {
   FramePainter painter;
 };
 
-Driver::Driver(const DriverSetup& setup) : engine(EngineSetupFor(setup)) {
+Driver::Driver(const DriverSetup& setup)
+    : folderLock(setup.dataFolder, kGameTitle), engine(EngineSetupFor(setup)) {
   listening = Log::LineEvent().Subscribe([this](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) errors.emplace_back(line);
   });

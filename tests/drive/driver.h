@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render_stats.h"
 #include "engine/scene/object.h"
+#include "engine/storage/folder_lock.h"
 #include "tests/drive/button_targets.h"
 #include "tests/drive/object_targets.h"
 
@@ -32,7 +33,8 @@ struct DriverSetup {
 
 /// Runs the real app without a window, in fixed frames and as fast as it can, and acts on it only through
 /// the input that a player has. Positions are screen pixels as the engine has them, y up. What cannot be done
-/// throws. Destroying the driver quits the game as closing its window does.
+/// throws. Destroying the driver quits the game as closing its window does. While it lives it holds its data
+/// folder, and a second driver on that folder throws `FolderHeld` before it touches anything.
 class Driver {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60;
@@ -109,6 +111,7 @@ class Driver {
   void ScrollTowards(const ShownButton& shown);
   void PanTowards(Vec2 position);
 
+  FolderLock folderLock;
   std::vector<std::string> errors;
   Connection listening;
   Engine engine;

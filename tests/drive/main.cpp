@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/abandonment.h"
+#include "engine/storage/folder_lock.h"
 #include "tests/drive/arguments.h"
 #include "tests/drive/commands.h"
 #include "tests/drive/driver.h"
@@ -73,6 +74,12 @@ int Serve(const DriverSetup& setup) {
 int main(int count, char** words) {
   using namespace Corvane;
   int status = EXIT_FAILURE;
-  Log::Guard([&] { status = Serve(ParseOptions({words + 1, words + count})); });
+  Log::Guard([&] {
+    try {
+      status = Serve(ParseOptions({words + 1, words + count}));
+    } catch (const FolderHeld& refusal) {
+      Log::Error("{}", refusal.what());
+    }
+  });
   return status;
 }

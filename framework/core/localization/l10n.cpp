@@ -1,6 +1,7 @@
 #include "framework/core/localization/l10n.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ranges>
 
 #include "engine/assets/resources.h"
@@ -13,6 +14,12 @@ namespace {
 
 constexpr std::string_view kLexpackFile = "Lexpack.csv";
 constexpr size_t kFirstLanguageColumn = 1;
+
+/// A text without one, such as a price or a time, reads the same in every language. Any byte beyond ASCII
+/// counts as part of a letter.
+bool HasLetters(std::string_view text) {
+  return std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0x80 || std::isalpha(byte); });
+}
 
 }  // namespace
 
@@ -96,6 +103,10 @@ void L10n::EnsureReady() {
 
 std::string L10n::Localize(std::string_view key) const {
   const auto found = texts.find(key);
+  if (isReady && !askedKeys.contains(key) && HasLetters(key)) {
+    askedKeys.emplace(key);
+    if (found == texts.end()) Log::Error("{} has no text for \"{}\"", kLexpackFile, key);
+  }
   return found == texts.end() ? std::string(key) : found->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "engine/platform/language.h"
 #include "engine/ui/sprite.h"
@@ -35,10 +36,14 @@ class L10n {
   void EnsureReady();
   bool IsReady() const { return isReady; }
 
-  /// The key itself when there is no text for it.
+  /// The key itself when there is no text for it. Once the table is read, such a key is logged as an error
+  /// the first time it is asked for in the life of this instance, unless it has no letter in it: a price, a
+  /// time or a bare pattern reads the same in every language.
   std::string Localize(std::string_view key) const;
   /// The same, through `ProcessArgsAndPlurals`.
   std::string Localize(std::string_view key, const std::vector<std::string>& args) const;
+  /// Each key with a letter in it that has been asked for since the table was read, with a text or without.
+  const std::set<std::string, std::less<>>& AskedKeys() const { return askedKeys; }
 
   SystemLanguage Current() const { return current; }
   /// Throws for one that is not supported.
@@ -59,6 +64,7 @@ class L10n {
   /// The first is the header.
   std::vector<CsvReader::Record> rows;
   std::map<std::string, std::string, std::less<>> texts;
+  mutable std::set<std::string, std::less<>> askedKeys;
 };
 
 }  // namespace Corvane

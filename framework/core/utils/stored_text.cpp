@@ -19,6 +19,11 @@ void Read(std::string_view text, bool& value) {
   value = spells("true");
 }
 
+void FailUnknownName(std::string_view text, std::string_view names) {
+  throw std::invalid_argument(
+      fmt::format("\"{}\" is an unknown name: it must be one of {}, or a 32-bit integer", text, names));
+}
+
 void Read(std::string_view text, int& value) {
   const std::optional<int> number = ParseInteger(text);
   if (!number) throw std::invalid_argument(fmt::format("\"{}\" is not a 32-bit integer", text));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/fields.h"
+#include "framework/core/tools/parse_integer.h"
 
 /// The text that stands for a value in the preferences. Reading throws `std::invalid_argument`.
 namespace Corvane::StoredText {
@@ -21,15 +22,18 @@ void Read(std::string_view text, bool& value);
 void Read(std::string_view text, int& value);
 inline void Read(std::string_view text, std::string& value) { value = text; }
 
+[[noreturn]] void FailUnknownName(std::string_view text, std::string_view names);
+
+/// From a constant's name, or from any 32-bit integer.
 template <NamedEnum Enum>
 void Read(std::string_view text, Enum& value) {
   if (const std::optional<Enum> named = EnumFromName<Enum>(text)) {
     value = *named;
-    return;
+  } else if (const std::optional<int> number = ParseInteger(text)) {
+    value = static_cast<Enum>(*number);
+  } else {
+    FailUnknownName(text, EnumNames<Enum>());
   }
-  int number = 0;
-  Read(text, number);
-  value = static_cast<Enum>(number);
 }
 
 }  // namespace Corvane::StoredText

@@ -25,6 +25,9 @@ struct Saved : Component {
   FIELDS(Saved, (Component), (), (id));
 };
 
+enum class Fastening { None, Latch, Padlock };
+ENUM_NAMES(Fastening, None, Latch, Padlock);
+
 struct Crate : Component {
   struct Work {
     float amount = 0;
@@ -39,8 +42,9 @@ struct Crate : Component {
   int knocks = 0;
   Ref<Object> lid;
   const Recipe* recipe = nullptr;
+  Fastening fastening = Fastening::None;
   CallbackList opened;
-  FIELDS(Crate, (Component), (work), (columns, lid, recipe, opened));
+  FIELDS(Crate, (Component), (work), (columns, lid, recipe, fastening, opened));
 };
 
 class LoadingTest : public EngineTest {
@@ -100,6 +104,8 @@ TEST_F(LoadingTest, BadDataNamesTheFileTheObjectAndTheField) {
       {R"("Crate": {"work": {"amount": 3}, "columns": 1})", "field columns: must be at least 2"},
       {R"("Crate": {"work": {"amount": 3}, "lid": "Top"})", "field lid: there is no object Top"},
       {R"("Crate": {"work": {"amount": 3}, "recipe": "Soup"})", "field recipe: there is no asset Soup"},
+      {R"("Crate": {"work": {"amount": 3}, "fastening": "Chain"})",
+       "field fastening: must be one of None, Latch, Padlock"},
       {R"("Crate": {"work": {"amount": 3}, "opened": ["Crate.Fly"]})", "opened[0]: there is no method"},
       {R"("Saved": [{"id": "k"}, {"id": "k"}])", "field id: repeats the identifier of S/x"},
       {R"("template": "Crate")", "Crate.json, object S/x/Lid, Saved, field id: needs an identifier"},

@@ -1,3 +1,9 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/worker.h"
@@ -59,11 +65,10 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeGoodOnQuitting) {
   EXPECT_EQ(Preferences::Current().Find("gems"), "5");
 }
 
-TEST_F(PreferencesTest, EachDamagedFileIsKeptAside) {
-  const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
+TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
   const std::pair<std::string, const char*> cases[] = {{R"({"gems": "10)", ".damaged"},
-                                                       {R"({"a": "1", "gems": 10})", ".damaged-2"},
-                                                       {R"({"a": )" + deep + R"(, "b": "1"})", ".damaged-3"},
+                                                       {R"(["a", "1"])", ".damaged-2"},
+                                                       {"null", ".damaged-3"},
                                                        {std::string(2'000'000, ' ') + "{}", ".damaged-4"}};
   for (const auto& [contents, suffix] : cases) {
     data.Write(Preferences::kFileName, contents);
@@ -71,6 +76,23 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAside) {
     EXPECT_FALSE(Preferences::Current().HasKey("a"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("is set aside")));
     EXPECT_TRUE(data.Read(Preferences::kFileName + std::string(suffix)) == contents) << suffix;
+  }
+}
+
+TEST_F(PreferencesTest, AValueThatIsNoTextIsDroppedAloneAndNamed) {
+  const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
+  const std::pair<std::string, const char*> cases[] = {
+      {"1234", "a number"},           {"null", "null"},          {"[\"5\"]", "a list"}, {deep, "a list"},
+      {R"({"a": "5"})", "an object"}, {"false", "true or false"}};
+  for (const auto& [value, kind] : cases) {
+    data.Write(Preferences::kFileName, R"({"before": "1", "gems": )" + value + R"(, "after": "2"})");
+    Restart();
+    EXPECT_FALSE(Preferences::Current().HasKey("gems")) << kind;
+    EXPECT_EQ(Preferences::Current().Find("before"), "1") << kind;
+    EXPECT_EQ(Preferences::Current().Find("after"), "2") << kind;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::EndsWith(fmt::format(
+                                      ": the value of \"gems\" is {}, not a text, and is dropped", kind))));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json.damaged")) << kind;
   }
 }
 
@@ -109,6 +131,46 @@ TEST_F(FilesTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
   EXPECT_TRUE(data.Read("journal").ends_with("last\n"));
   EXPECT_LE(data.Read("journal").size() + data.Read("journal.old").size(),
             2 * Journal::kFullBytes + line.size());
+}
+
+TEST(FolderLockTest, RefusesASecondHolderByNameUntilTheFirstLetsGo) {
+  const TempFolder data;
+  const std::filesystem::path folder = data.Path() / "new";
+  std::optional<FolderLock> first(std::in_place, folder, "Game");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_THAT([&] { FolderLock(folder, "Game"); },
+              testing::ThrowsMessage<FolderHeld>(
+                  HasSubstr("Game is already running with the data folder " + folder.string())));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  first.reset();
+  EXPECT_NO_THROW(FolderLock(folder, "Game"));
+}
+
+TEST(FolderLockTest, DiesWithAProcessThatIsKilled) {
+  const TempFolder data;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    try {
+      const FolderLock lock(data.Path(), "Game");
+      if (write(ready[1], "!", 1) == 1) pause();
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  EXPECT_THROW(FolderLock(data.Path(), "Game"), FolderHeld);
+
+  kill(holder, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_NO_THROW(FolderLock(data.Path(), "Game"));
+  close(ready[0]);
+  close(ready[1]);
 }
 
 }  // namespace

@@ -95,7 +95,6 @@ class Texts : public EngineTest {
 TEST_F(Texts, ComeFromTheColumnOfTheDevicesLanguageUntilThePlayerSwitches) {
   L10n& texts = StartOnDeviceIn(Russian);
   EXPECT_EQ(texts.Localize("yes"), "Да");
-  for (const char* key : {"=Heading", "missing"}) EXPECT_EQ(texts.Localize(key), key);
 
   EXPECT_THROW(texts.SwitchLanguageTo(French), std::invalid_argument);
   texts.SwitchLanguageTo(English);
@@ -103,6 +102,23 @@ TEST_F(Texts, ComeFromTheColumnOfTheDevicesLanguageUntilThePlayerSwitches) {
   Restart();
   EXPECT_EQ(StartOnDeviceIn(Russian).Current(), English);
   EXPECT_THAT(log.TakeErrors(), testing::Each("Lexpack.csv, line 1: there is no column for German"));
+}
+
+TEST_F(Texts, AKeyWithoutARowIsShownAsItStandsAndLoggedOnceWhenFirstAskedFor) {
+  L10n early;
+  early.Init(settings);
+  EXPECT_EQ(early.Localize("yes"), "yes");
+  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << "Before the table is read, no key has a text";
+
+  L10n& texts = StartOnDeviceIn(Russian);
+  for (const char* key : {"missing", "=Heading", "", "2:05", "{0}: {1}", "missing"}) {
+    EXPECT_EQ(texts.Localize(key), key);
+  }
+  texts.SwitchLanguageTo(English);
+  EXPECT_EQ(texts.Localize("missing", {"1"}), "missing");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Lexpack.csv, line 1: there is no column for German",
+                                            "Lexpack.csv has no text for \"missing\"",
+                                            "Lexpack.csv has no text for \"=Heading\""));
 }
 
 TEST_F(Texts, FallBackToEnglish) {
@@ -162,6 +178,7 @@ TEST_F(Texts, ADamagedRowIsLoggedWithItsLineAndTheRestOfTheTableServes) {
     EXPECT_EQ(texts.Localize("damaged"), shown.empty() ? "damaged" : shown) << rows;
     EXPECT_EQ(texts.Localize("first"), "Первый") << rows;
     EXPECT_EQ(texts.Localize("last"), "Последний") << rows;
+    if (shown.empty()) EXPECT_THAT(log.TakeErrors(), ElementsAre("Lexpack.csv has no text for \"damaged\""));
   }
 }
 

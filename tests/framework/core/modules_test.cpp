@@ -88,6 +88,16 @@ TEST_F(StoredValues, TextThatDoesNotParseGivesWayToTheDefault) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to convert type int to string", testing::_));
     EXPECT_EQ(Preferences::Current().Find("local:Gems"), "1000");
   }
+
+  Preferences::Current().Set("local:Lang", "Klingon");
+  EXPECT_EQ(PreferenceStoredValue<SystemLanguage>("Lang", SystemLanguage::Russian).Value(),
+            SystemLanguage::Russian);
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(testing::StartsWith("Failed to convert type"),
+                          testing::EndsWith(
+                              "\"Klingon\" is an unknown name: it must be one of Unknown, English, "
+                              "Chinese, French, German, Italian, Japanese, Korean, Polish, "
+                              "Portuguese, Russian, Spanish, Turkish, Ukrainian, or a 32-bit integer")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/assets/resources.h"
@@ -40,6 +43,14 @@ class CampTest : public testing::Test {
     }
     ASSERT_TRUE(game->RunUntil([] { return FindInScenes<Base>() && !FindInScenes<SplashView>(); }));
     game->Run(1);
+  }
+
+  /// Gives texts of the test's own a row each, the same in every language, below the shipped rows.
+  void AddTexts(std::initializer_list<std::string_view> texts) const {
+    std::ostringstream table;
+    table << std::ifstream(ShippedAssetFolders().front() / "Lexpack.csv").rdbuf() << "=Test\n";
+    for (const std::string_view text : texts) table << text << ',' << text << ',' << text << '\n';
+    assets.Write("Lexpack.csv", table.str());
   }
 
   /// Restarts on a save whose sections `damage` has changed.

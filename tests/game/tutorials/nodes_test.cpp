@@ -37,7 +37,11 @@ constexpr std::string_view kCity = R"({
 /// Tutorials of the tests' own, in a small city.
 class Nodes : public CampTest {
  protected:
-  void SetUp() override { assets.Write("Game/City.json", kCity); }
+  void SetUp() override {
+    assets.Write("Game/City.json", kCity);
+    AddTexts({"Do it", "Wait", "Born", "Welcome", "Hello", "Call", "Here", "Hurry", "Fast", "Card 1",
+              "Card 2", "Card 3"});
+  }
   void TearDown() override { EXPECT_THAT(game->Errors(), testing::IsEmpty()); }
 
   void Play(std::string_view nodes) {
