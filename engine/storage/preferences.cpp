@@ -71,7 +71,7 @@ void Preferences::Load() {
     }
   } catch (const std::exception& damage) {
     Log::Error("{} is damaged and is set aside: {}", file.string(), damage.what());
-    Log::Guard([&] { SetAside(files, file); });
+    Log::Guard([&] { Log::Warning("It is kept as {}", SetAside(files, file).string()); });
     return;
   }
   // The owner of such a key gives it its default again.

@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/fields.h"
 #include "engine/core/json.h"
+#include "framework/core/tools/parse_integer.h"
 
 /// Writes and reads records by their `FIELDS`, in the order listed.
 ///
@@ -93,8 +96,16 @@ class RecordReader {
   /// From a constant's name or number.
   template <NamedEnum Enum>
   void Read(Enum& value) const {
-    const std::optional<Enum> named = IsText() ? EnumFromName<Enum>(As<std::string>()) : std::nullopt;
-    value = named ? *named : ConstantNumbered<Enum>(As<int>());
+    if (IsText()) {
+      const std::string text = As<std::string>();
+      if (const std::optional<Enum> named = EnumFromName<Enum>(text)) {
+        value = *named;
+        return;
+      }
+      if (!ParseInteger(text))
+        Fail(fmt::format("is an unknown name: it must be one of {}", EnumNames<Enum>()));
+    }
+    value = ConstantNumbered<Enum>(As<int>());
   }
 
   template <class T>
@@ -134,7 +145,7 @@ class RecordReader {
     ForEachConstant<Enum>([&](std::string_view, Enum constant) {
       if (static_cast<int>(constant) == number) found = constant;
     });
-    if (!found) Fail("is none of the known constants");
+    if (!found) Fail(fmt::format("is none of the known constants: {}", EnumNames<Enum>()));
     return *found;
   }
 

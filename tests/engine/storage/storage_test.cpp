@@ -15,7 +15,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -75,6 +77,7 @@ TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
     Restart();
     EXPECT_FALSE(Preferences::Current().HasKey("a"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("is set aside")));
+    EXPECT_THAT(log.warnings, Contains(EndsWith(Preferences::kFileName + std::string(suffix))));
     EXPECT_TRUE(data.Read(Preferences::kFileName + std::string(suffix)) == contents) << suffix;
   }
 }

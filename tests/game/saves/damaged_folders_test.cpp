@@ -6,6 +6,8 @@
 
 #include "engine/inject/container.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/folder_lock.h"
+#include "engine/storage/preferences.h"
 #include "framework/core/flow/scene_names.h"
 #include "framework/core/flow/splash.h"
 #include "framework/saves/file/save_packer.h"
@@ -33,10 +35,12 @@ enum class Holds {
   Damage,
   /// A folder, a pipe or a link, as the row made it.
   NoFile,
+  /// Preferences that still give consent.
+  Consent,
 };
 
 void PrintTo(Holds holds, std::ostream* out) {
-  constexpr const char* kNames[] = {"Nothing", "NewGame", "Older", "Newer", "Damage", "NoFile"};
+  constexpr const char* kNames[] = {"Nothing", "NewGame", "Older", "Newer", "Damage", "NoFile", "Consent"};
   *out << kNames[static_cast<int>(holds)];
 }
 
@@ -44,8 +48,10 @@ constexpr const char* kOlderMark = "the older save";
 constexpr const char* kNewerMark = "the newer save";
 
 /// The present save, its backup, and what the game sets aside.
-const std::string kFiles[] = {"save.dat", "save.dat.bak", "save.dat.corrupt", "save.dat.bak.corrupt",
-                              "save.dat.tmp"};
+const std::string kFiles[] = {
+    "save.dat",     "save.dat.bak",     "save.dat.corrupt",        "save.dat.bak.corrupt",
+    "save.dat.tmp", "preferences.json", "preferences.json.damaged"};
+constexpr const char* kConsent = R"({"local:GdprUserConsent": "True")";
 
 class DamagedFolders : public testing::Test {
  protected:
@@ -78,8 +84,9 @@ class DamagedFolders : public testing::Test {
     return save;
   }
 
+  /// For a player who has given consent before, unless the folder has preferences already.
   void Start(const TempFolder& data) {
-    data.Write("preferences.json", R"({"local:GdprUserConsent": "True"})");
+    if (data.Read("preferences.json").empty()) data.Write("preferences.json", std::string(kConsent) + "}");
     game.emplace(DriverSetup{.dataFolder = data.Path()});
     ASSERT_TRUE(game->RunUntil(
         [&] { return game->SceneName() == SceneNames::kGame && !FindInScenes<SplashView>(); }, 30));
@@ -102,6 +109,10 @@ class DamagedFolders : public testing::Test {
     if (!fs::exists(fs::symlink_status(path))) return Holds::Nothing;
     if (!fs::is_regular_file(fs::symlink_status(path))) return Holds::NoFile;
     const std::string bytes = data.Read(file);
+    if (file == "preferences.json") {
+      return nlohmann::json::parse(bytes).value("local:GdprUserConsent", "") == "True" ? Holds::Consent
+                                                                                       : Holds::Damage;
+    }
     if (std::ranges::any_of(put, [&](const auto& entry) { return entry.second == bytes; }))
       return Holds::Damage;
     const std::string open = Saves::SavePacker().Unpack(bytes)["Environment"]["openObjectsIDs"].dump();
@@ -135,8 +146,10 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
     /// A part of each error line, in order.
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
-    /// The files after two saves; those that are not named hold nothing.
+    /// The files after two saves; those that are not named hold nothing, but for the preferences.
     std::map<std::string, Holds> after;
+    /// Another copy of the game has the folder already.
+    bool isHeld = false;
   };
   const std::string noSave = "save.dat is missing: loading save.dat.bak, the save before it";
   const std::string badSave = "save.dat cannot be loaded: loading save.dat.bak, the save before it";
@@ -269,6 +282,24 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
         {"save.dat.bak", Damage},
         {"save.dat.corrupt", Damage},
         {"save.dat.bak.corrupt", Damage}}},
+      {"a preference of the wrong kind",
+       {{"save.dat", newer},
+        {"save.dat.bak", older},
+        {"preferences.json",
+         std::string(kConsent) + R"(, "local:GoldWallet": "777", "local:GemsWallet": 1234})"}},
+       {},
+       Newer,
+       {R"(the value of "local:GemsWallet" is a number, not a text, and is dropped)"},
+       {},
+       {{"save.dat", Newer}, {"save.dat.bak", Newer}}},
+      {"a second copy of the game",
+       {{"save.dat", newer}, {"save.dat.bak", older}},
+       {},
+       Newer,
+       {},
+       {},
+       {{"save.dat", Newer}, {"save.dat.bak", Newer}},
+       true},
       {"no save, a bad backup",
        {{"save.dat.bak", undecryptable}},
        {},
@@ -286,6 +317,20 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
     log.warnings.clear();
     Start(data);
     EXPECT_EQ(WhatLoaded(), row.loads);
+    EXPECT_EQ(Preferences::Current().Find("local:GoldWallet"),
+              row.put.contains("preferences.json") ? "777" : "1000");
+    if (row.isHeld) {
+      const auto listing = [&] {
+        std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+        for (const auto& entry : fs::directory_iterator(data.Path())) {
+          files[entry.path().filename()] = {data.Read(entry.path().filename()), entry.last_write_time()};
+        }
+        return files;
+      };
+      const auto before = listing();
+      EXPECT_THROW(Driver(DriverSetup{.dataFolder = data.Path()}), FolderHeld);
+      EXPECT_EQ(listing(), before);
+    }
 
     // Two visits away from the game, each of which saves it.
     for (int i = 0; i < 2; ++i) {
@@ -307,7 +352,8 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
 
     for (const std::string& file : kFiles) {
       const auto expected = row.after.find(file);
-      EXPECT_EQ(WhatIsIn(data, file, row.put), expected == row.after.end() ? Nothing : expected->second)
+      const Holds unnamed = file == "preferences.json" ? Consent : Nothing;
+      EXPECT_EQ(WhatIsIn(data, file, row.put), expected == row.after.end() ? unnamed : expected->second)
           << file;
     }
     game.reset();
