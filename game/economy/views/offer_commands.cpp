@@ -50,8 +50,8 @@ Future<bool> ShowAdditionalItemOffer::OfferPack() {
   return isBought;
 }
 
-// The pack is bought inside the call that ends its purchase, so the item is bought there too, and an offer of
-// a pack for this pack hands it on before anyone looks again.
+// Looking once a frame is soon enough: the call that ends a purchase of the pack also buys the item, and an
+// offer of a pack for this pack buys this one in the call that ends its own purchase.
 Coroutine ShowAdditionalItemOffer::GiveUpOnceNothingMayBuyPack(Future<bool> isBought) {
   co_await WaitUntil([this] { return !MayPackStillBeBought(); });
   isBought.Complete(false);
