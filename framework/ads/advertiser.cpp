@@ -25,6 +25,23 @@ Connection Relay(const Event<Value>& from, Event<Value>& to) {
   return from.Subscribe(&to, &Event<Value>::Raise);
 }
 
+/// Counts a show for as long as it lasts. Without a count it does nothing.
+class ShowUnderWay {
+ public:
+  explicit ShowUnderWay(int* count) : count(count) {
+    if (count) ++*count;
+  }
+  ShowUnderWay(const ShowUnderWay&) = delete;
+  ~ShowUnderWay() { End(); }
+
+  void End() {
+    if (count) --*std::exchange(count, nullptr);
+  }
+
+ private:
+  int* count;
+};
+
 }  // namespace
 
 void Advertiser::Init(IAdProvider& adProvider, const IAdCapping& adCapping, const IAdDisabler& adDisabler,
@@ -78,13 +95,17 @@ bool Advertiser::HasInterstitialAndNotCapped(std::string_view placement, int lev
   return level >= config->levelToShowAd && HasInterstitialAndNotCapped(placement);
 }
 
+// Whoever hears how a show ended finds it over: a failure ends it as well as a result does.
 template <class Started, class Watched>
-Coroutine Advertiser::Show(ProviderShow show, std::string placement, Future<AdWatchResult> outcome) {
+Coroutine Advertiser::Show(ProviderShow show, std::string placement, Future<AdWatchResult> outcome,
+                           int* underWay) {
   AdWatchResult result;
   try {
+    ShowUnderWay counted(underWay);
     const Future<AdWatchResult> shown = (provider->*show)(placement);
     signalBus->Fire(Started{{placement}});
     result = co_await shown;
+    counted.End();
     history->RegisterAdWatch(placement, result);
     signalBus->Fire(Watched{{placement, result}});
   } catch (const std::exception&) {
@@ -97,14 +118,14 @@ Future<AdWatchResult> Advertiser::ShowInterstitialAd(Placement placement) {
   if (disabler->ShouldDisableAds()) return Future<AdWatchResult>::Completed(AdWatchResult::Disabled);
   const Future<AdWatchResult> outcome;
   shows.Start(Show<InterstitialAdStarted, InterstitialAdWatched>(&IAdProvider::ShowInterstitialAd,
-                                                                 NameOf(placement), outcome));
+                                                                 NameOf(placement), outcome, nullptr));
   return outcome;
 }
 
 Future<AdWatchResult> Advertiser::ShowRewardedAd(Placement placement) {
   const Future<AdWatchResult> outcome;
-  shows.Start(
-      Show<RewardedAdStarted, RewardedAdWatched>(&IAdProvider::ShowRewardedAd, NameOf(placement), outcome));
+  shows.Start(Show<RewardedAdStarted, RewardedAdWatched>(&IAdProvider::ShowRewardedAd, NameOf(placement),
+                                                         outcome, &rewardedShowsUnderWay));
   return outcome;
 }
 

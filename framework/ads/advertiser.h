@@ -22,6 +22,8 @@ class IAdvertiser : public IAdEventTracker {
   using IAdEventTracker::HasInterstitialAndNotCapped;
   /// Also false below the level that `AdsConfig` names.
   virtual bool HasInterstitialAndNotCapped(std::string_view placement, int level) = 0;
+  /// From the call that shows it until it is over, however it ends: watched, closed or failed.
+  virtual bool IsShowingRewardedAd() const = 0;
 };
 
 /// The game's one way to ads. To its provider it adds the no-ads flag, the capping and the switch of
@@ -38,6 +40,7 @@ class Advertiser : public IAdvertiser, public IInitializable {
   bool HasRewardedVideoAndNotCapped(std::string_view placement) override;
   bool HasInterstitialAndNotCapped(std::string_view placement) override;
   bool HasInterstitialAndNotCapped(std::string_view placement, int level) override;
+  bool IsShowingRewardedAd() const override { return rewardedShowsUnderWay > 0; }
 
   Future<AdWatchResult> ShowInterstitialAd(Placement placement) override;
   Future<AdWatchResult> ShowRewardedAd(Placement placement) override;
@@ -49,7 +52,7 @@ class Advertiser : public IAdvertiser, public IInitializable {
   using ProviderShow = Future<AdWatchResult> (IAdEventTracker::*)(Placement);
 
   template <class Started, class Watched>
-  Coroutine Show(ProviderShow show, std::string placement, Future<AdWatchResult> outcome);
+  Coroutine Show(ProviderShow show, std::string placement, Future<AdWatchResult> outcome, int* underWay);
   Coroutine PollAvailability();
 
   IAdProvider* provider = nullptr;
@@ -61,6 +64,8 @@ class Advertiser : public IAdvertiser, public IInitializable {
   const AdsConfig* config = nullptr;
   SignalBus* signalBus = nullptr;
   Connections relays;
+  /// Before `shows`, whose routines count themselves out when they are destroyed.
+  int rewardedShowsUnderWay = 0;
   Routines shows;
 };
 

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/assets/resources.h"
 #include "engine/camera/camera.h"
 #include "engine/core/type_name.h"
 #include "engine/input/input.h"
 #include "engine/physics/raycast.h"
+#include "engine/render/outline.h"
 #include "engine/scene/scenes.h"
 #include "game/base/airdrops/airplane.h"
 #include "game/base/dinos/tamed_dinos.h"
 #include "game/world/interaction/clickable.h"
 #include "game/world/objects/building.h"
+#include "game/world/outlines/outline_settings.h"
+#include "game/world/outlines/outliner.h"
 #include "tests/drive/namesakes.h"
 
 namespace Corvane {
@@ -48,6 +52,28 @@ bool Reaches(Vec2 position, const Collider& collider) {
   return hit && &TappedThrough(*hit->collider) == &TappedThrough(collider);
 }
 
+/// The settings' name of the colour nearest to `color`. Steady and blinking yellow look alike.
+OutlineColor NameOf(Color color) {
+  const auto& settings = Resources::Current().Load<OutlineSettings>("Settings/_TW/OutlineSettings");
+  const auto distance = [&](OutlineColor name) {
+    const Color named = settings.ToColor(name);
+    return glm::distance(Vec3(named.r, named.g, named.b), Vec3(color.r, color.g, color.b));
+  };
+  OutlineColor nearest = OutlineColor::White;
+  for (const OutlineColor name : {OutlineColor::Red, OutlineColor::Yellow}) {
+    if (distance(name) < distance(nearest)) nearest = name;
+  }
+  return nearest;
+}
+
+/// The outline on or under `object`, whether an `Outliner` drives it or its owner switches it itself.
+OutlineColor DrawnOutline(const Object& object) {
+  const Outline* outline = object.FindInChildren<Outline>(Among::All);
+  if (!outline || !outline->IsRunning()) return OutlineColor::None;
+  if (const auto* outliner = object.Find<Outliner>()) return outliner->Shown();
+  return NameOf(outline->color);
+}
+
 bool IsShutIn(const Object& object) {
   const auto* building = object.Parent()->FindInParents<Building>();
   return building && !building->IsOpen();
@@ -60,7 +86,7 @@ bool Refresh(ObjectTarget& target) {
   const std::vector<Collider*> colliders = TapColliders(*target.object);
   if (colliders.empty() || IsShutIn(*target.object)) return false;
   target.center = colliders.front()->WorldBounds().center;
-  if (const auto* info = target.object->Find<IOutlinerInfo>()) target.outline = info->GetColor();
+  target.outline = DrawnOutline(*target.object);
   return true;
 }
 

@@ -18,6 +18,7 @@ struct ObjectTarget {
   std::string type;
   /// Of its first collider, in the world.
   Vec3 center;
+  /// As it is drawn.
   Tarnwick::OutlineColor outline = Tarnwick::OutlineColor::None;
 };
 

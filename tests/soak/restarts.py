@@ -20,15 +20,16 @@ def play_in_lives(programs, data, seed, most_lives):
     """To the ending, or until the lives are used up. The figures say which."""
     rng = random.Random(seed)
     figures = {"restarts": 0, "game seconds": 0, "ended": False, "restarts with something in": collections.Counter()}
-    left, trip = None, set()
+    left, trip, harvest = None, set(), set()
     for life in range(most_lives):
         with Game(programs, data, rng.randrange(10**6)) as game:
             game.enter()
+            entered = game.ask("ledger")
             if left:
-                if changes := differences(left, game.ask("ledger")):
+                if changes := differences(left, entered):
                     raise Fault(f"Restart {life} changed the ledger: {changes}")
                 figures["restarts"] += 1
-                figures["restarts with something in"].update(sorted(places_in_use(left) | trip))
+                figures["restarts with something in"].update(sorted(places_in_use(left) | trip | harvest))
             if figures["ended"]:
                 break
 
@@ -42,6 +43,8 @@ def play_in_lives(programs, data, seed, most_lives):
             figures["ended"] = state["ended"]
             figures["game seconds"] += round(state["time"])
             left, trip = game.ask("ledger"), trips(state)
+            # Some of a flock harvested in this life, which the next has to leave as it is.
+            harvest = {"harvest"} if food_in_flocks(left) < food_in_flocks(entered) else set()
             game.quit("rollcall")
     return figures
 
@@ -49,7 +52,8 @@ def play_in_lives(programs, data, seed, most_lives):
 def play_until_news(game, rng):
     def headlines(state):
         ledger = game.ask("ledger")
-        return set(ledger["Open zones"]) | places_in_use(ledger) - {"ground", "craft"} | trips(state)
+        spills = {f"{food_in_flocks(ledger)} food in flocks"}
+        return set(ledger["Open zones"]) | places_in_use(ledger) - {"ground", "craft"} | trips(state) | spills
 
     state = game.ask("state")
     while True:
@@ -64,6 +68,11 @@ def play_until_news(game, rng):
 
 def trips(state):
     return {f"expedition {state['expedition']}"} if state["expedition"] else set()
+
+
+def food_in_flocks(ledger):
+    """What the raptors still hold: each raptor's food leaves its flock when the raptor is harvested."""
+    return sum(places.get("flocks", 0) for places in ledger.values())
 
 
 def places_in_use(ledger):

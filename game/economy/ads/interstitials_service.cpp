@@ -24,7 +24,6 @@ void InterstitialsService::Init(SignalBus& bus, const Interstitials& interstitia
   advertiser = &injectedAdvertiser;
   disabler = &adDisabler;
   premium = &premiumDisabler;
-  whileAlive += bus.Subscribe<Ads::RewardedAdStarted>([this] { isRewardedAdPlaying = true; });
   whileAlive += bus.Subscribe<Ads::RewardedAdWatched>(this, &InterstitialsService::OnRewardedAdWatched);
 }
 
@@ -37,7 +36,9 @@ Coroutine InterstitialsService::InterstitialRoutine() {
     if (HasDisabler()) break;
     co_await WaitOutRewardedOffset();
     co_await CountDown();
-    if (!isRewardedAdPlaying && advertiser->HasInterstitialAndNotCapped(kPlacement)) co_await ShowAd();
+    if (!advertiser->IsShowingRewardedAd() && advertiser->HasInterstitialAndNotCapped(kPlacement)) {
+      co_await ShowAd();
+    }
   }
   Log::Info("Interstitial ads are turned off");
 }
@@ -72,7 +73,6 @@ bool InterstitialsService::HasDisabler() const {
 }
 
 void InterstitialsService::OnRewardedAdWatched(const Ads::RewardedAdWatched& ad) {
-  isRewardedAdPlaying = false;
   if (ad.result == Ads::AdWatchResult::Watched || ad.result == Ads::AdWatchResult::Clicked) {
     rewardedSeconds = Time::Now();
   }

@@ -50,7 +50,6 @@ class InterstitialsService : public Component {
   const PremiumAdsDisabler* premium = nullptr;
 
   float slider = 0;
-  bool isRewardedAdPlaying = false;
   /// The game time of the last rewarded ad that paid out, unless an interstitial has come since.
   std::optional<double> rewardedSeconds;
 

@@ -1,6 +1,7 @@
 #include "game/economy/views/offer_commands.h"
 
 #include "engine/inject/signal_bus.h"
+#include "framework/ads/advertiser.h"
 #include "framework/core/windows/ui_factory.h"
 #include "framework/shop/shop.h"
 #include "framework/shop/shop_item.h"
@@ -19,11 +20,13 @@ void ShowItemOfferCommand::Run() {
 }
 
 void ShowAdditionalItemOffer::Init(const NotEnoughCurrencyForItem& fired, Shops::IShop& injectedShop,
-                                   SignalBus& bus, IUIFactory& factory) {
+                                   SignalBus& bus, IUIFactory& factory,
+                                   const Ads::IAdvertiser& injectedAdvertiser) {
   signal = fired;
   shop = &injectedShop;
   signalBus = &bus;
   uiFactory = &factory;
+  advertiser = &injectedAdvertiser;
 }
 
 Coroutine ShowAdditionalItemOffer::Execute() {
@@ -43,7 +46,19 @@ Future<bool> ShowAdditionalItemOffer::OfferPack() {
       [isBought, pack = signal.additionalItem](const Shops::ItemBoughtSucceeded& bought) {
         if (bought.item == pack) isBought.Complete(true);
       });
+  watching.Start(GiveUpOnceNothingMayBuyPack(isBought));
   return isBought;
+}
+
+// Looking once a frame is soon enough: the call that ends a purchase of the pack also buys the item, and an
+// offer of a pack for this pack buys this one in the call that ends its own purchase.
+Coroutine ShowAdditionalItemOffer::GiveUpOnceNothingMayBuyPack(Future<bool> isBought) {
+  co_await WaitUntil([this] { return !MayPackStillBeBought(); });
+  isBought.Complete(false);
+}
+
+bool ShowAdditionalItemOffer::MayPackStillBeBought() const {
+  return advertiser->IsShowingRewardedAd() || uiFactory->FindWindow<Views::ShopItemOfferPopUp>();
 }
 
 void ShowAdditionalItemOffer::CloseBoughtPopUps() const {

@@ -13,20 +13,26 @@ void DinoFlock::Validate() const {
 }
 
 void DinoFlock::Awake() {
-  for (Raptor* raptor : Owner().FindAllInChildren<Raptor>()) {
-    raptors.emplace_back(raptor);
+  const std::vector<Raptor*> all = Owner().FindAllInChildren<Raptor>();
+  for (Raptor* raptor : all) {
+    if (!raptor->IsCorpseRemoved()) raptors.emplace_back(raptor);
     centerPosition += raptor->Position();
   }
-  centerPosition /= static_cast<float>(raptors.size());
+  centerPosition /= static_cast<float>(all.size());
   SetTappable(!WasHarvested());
 }
 
 void DinoFlock::Start() {
-  if (WasHarvested()) {
-    for (const Ref<Raptor>& raptor : raptors) raptor->Owner().SetActive(false);
-  } else {
-    Owner().Get<BlockMaster>().ForceBlockSlaves();
+  // Left while its last corpse decayed: all that the harvest lacked was its end.
+  if (!WasHarvested() && raptors.empty()) {
+    Owner().Get<BlockMaster>().UnblockSlaves();
+    SetTappable(false);
+    OnHarvestFinish();
   }
+  for (Raptor* raptor : Owner().FindAllInChildren<Raptor>()) {
+    if (WasHarvested() || raptor->IsCorpseRemoved()) raptor->Owner().SetActive(false);
+  }
+  if (!WasHarvested()) Owner().Get<BlockMaster>().ForceBlockSlaves();
 }
 
 std::unique_ptr<Interaction> DinoFlock::GetInteraction() {

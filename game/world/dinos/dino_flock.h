@@ -5,8 +5,9 @@
 
 namespace Corvane::Tarnwick {
 
-/// The raptors under it, which guard what its `BlockMaster` lists. Only the end of the harvest is saved: a
-/// restart before that finds them all alive and on guard again.
+/// The raptors under it, which guard what its `BlockMaster` lists. Of the hunt and the harvest, only the end
+/// and the raptors whose food has spilled are saved: a restart before the end finds the others alive and on
+/// guard again.
 class DinoFlock : public AUnlockable<> {
  public:
   std::unique_ptr<Interaction> GetInteraction() override;
@@ -40,6 +41,7 @@ class DinoFlock : public AUnlockable<> {
 
   Ref<Object> huntPoint;
 
+  /// Those whose food has not spilled.
   std::vector<Ref<Raptor>> raptors;
   Vec3 centerPosition{0};
   std::shared_ptr<Hunt> hunt;

@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "game/foundation/tools/ft_math.h"
 #include "game/pawns/movement/unit_movement.h"
+#include "game/saves/environment_save.h"
 
 namespace Corvane::Tarnwick {
 
@@ -17,6 +18,11 @@ constexpr float kAttackSpeedSpread = 0.25f;
 void Raptor::Validate() const {
   CheckField(health >= 0, "health", "must not be negative");
   CheckField(movementSpeed > 0, "movementSpeed", "must be above 0");
+}
+
+void Raptor::Init(EnvironmentSave& save) {
+  savedRemoval = save.IsOpenIdBool(id);
+  isCorpseRemoved = savedRemoval.Value();
 }
 
 void Raptor::Awake() {
@@ -51,7 +57,9 @@ void Raptor::Damage(float damageQuantity) {
 }
 
 void Raptor::RemoveCorpse() {
-  if (!std::exchange(isDecaying, true)) StartRoutine(DecayRoutine());
+  if (std::exchange(isCorpseRemoved, true)) return;
+  savedRemoval.Set(true);
+  StartRoutine(DecayRoutine());
 }
 
 Coroutine Raptor::DecayRoutine() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "game/foundation/identifiers/unique_id.h"
 #include "game/pawns/movement/movement.h"
+#include "game/saves/id_values.h"
 #include "game/world/parts/animation.h"
 #include "game/world/parts/work_receiver.h"
 
@@ -11,11 +13,15 @@ class Animator;
 
 namespace Corvane::Tarnwick {
 
+class EnvironmentSave;
 class UnitMovement;
 
-/// One of a flock: it attacks the hunter, dies, is harvested and decays. None of that is saved.
+/// One of a flock: it attacks the hunter, dies, is harvested and decays. Only the end of that is saved: once
+/// its corpse is being removed, which is when its food has spilled, it is gone for good.
 class Raptor : public Component, public IMovement {
  public:
+  void Init(EnvironmentSave& save);
+
   Vec3 Position() const { return Owner().Position(); }
   float Health() const { return currentHealth; }
   bool IsDead() const { return currentHealth <= 0; }
@@ -31,10 +37,12 @@ class Raptor : public Component, public IMovement {
   Promise<WorkReceiver> ClaimHarvest() { return harvestWork.ClaimVacancy(); }
   /// From its death until `RemoveCorpse`: of several harvesters, only the one who finds it so spills the
   /// food.
-  bool IsHarvestAvailable() const { return IsDead() && !isDecaying; }
+  bool IsHarvestAvailable() const { return IsDead() && !isCorpseRemoved; }
   bool IsHarvested() const { return harvestWork.IsComplete(); }
   /// A second call does nothing.
   void RemoveCorpse();
+  /// Since `RemoveCorpse`, in this run or an earlier one.
+  bool IsCorpseRemoved() const { return isCorpseRemoved; }
 
   float Speed() const override;
   bool IsMoving() const override;
@@ -53,6 +61,7 @@ class Raptor : public Component, public IMovement {
   Coroutine AttackRoutine();
   Coroutine DecayRoutine();
 
+  UniqueID id;
   Ref<IAnimation> decayAnimation;
   float health = 1;
   const Resource* foodResource = nullptr;
@@ -67,10 +76,11 @@ class Raptor : public Component, public IMovement {
   Ref<Object> attackTarget;
   RoutineHandle attack;
   float currentHealth = 0;
-  bool isDecaying = false;
+  bool isCorpseRemoved = false;
+  IdBoolCached savedRemoval;
 
   FIELDS(Raptor, (Component), (decayAnimation, health, foodResource, foodQuantity, harvestWork),
-         (movementSpeed, movementAnimationSpeed, attackAnimationSpeed));
+         (id, movementSpeed, movementAnimationSpeed, attackAnimationSpeed));
 };
 
 }  // namespace Corvane::Tarnwick

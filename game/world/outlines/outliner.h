@@ -16,6 +16,9 @@ class Outliner : public Component {
  public:
   void Init(const OutlineSettings& outlineSettings) { settings = &outlineSettings; }
 
+  /// What it has the outline show. None until its first update.
+  OutlineColor Shown() const { return state; }
+
  private:
   void Awake() override;
   void Update() override;

@@ -27,6 +27,8 @@
 #include "game/saves/tutorial_save.h"
 #include "game/tutorials/tutorial.h"
 #include "game/tutorials/tutorial_node.h"
+#include "game/world/dinos/dino_flock.h"
+#include "game/world/dinos/raptor.h"
 #include "game/world/objects/key_resource_container.h"
 #include "game/world/objects/obstacle.h"
 #include "game/world/objects/pile.h"
@@ -106,6 +108,7 @@ void Bookkeeper::BookCity() {
 
 void Bookkeeper::BookThing(const AWorldObject& thing) {
   const Object& object = thing.Owner();
+  if (const auto* flock = object.Find<DinoFlock>()) return BookFlock(*flock);
   if (const auto* unlock = object.Find<UnlockBehaviour>()) Book("Shut", object.name, !unlock->IsOpen());
   if (const auto* find = object.Find<KeyResourceContainer>())
     Book(find->GetResource(), object.name, !find->IsOpen());
@@ -130,6 +133,18 @@ void Bookkeeper::BookThing(const AWorldObject& thing) {
     if (const auto* blocker = object.Find<ZoneBlocker>())
       Book("Open zones", blocker->Target()->Owner().name, 1);
   }
+}
+
+// A restart brings the hunt back, but not the food that has spilled.
+void Bookkeeper::BookFlock(const DinoFlock& flock) {
+  if (flock.WasHarvested()) return;
+  bool isGuarding = false;
+  for (const Raptor* raptor : flock.Owner().FindAllInChildren<Raptor>(Among::All)) {
+    if (raptor->IsCorpseRemoved()) continue;
+    isGuarding = true;
+    Book(raptor->FoodResource(), "flocks", raptor->FoodQuantity());
+  }
+  Book("Shut", flock.Owner().name, isGuarding);
 }
 
 void Bookkeeper::BookPeople() {

@@ -12,6 +12,7 @@ class Engine;
 
 namespace Tarnwick {
 class AWorldObject;
+class DinoFlock;
 class Resource;
 class Zone;
 }  // namespace Tarnwick
@@ -21,7 +22,8 @@ class Zone;
 using Ledger = std::map<std::string, std::map<std::string, int>>;
 
 /// Draws up ledgers from the running objects, not from their save sections. A load on its way is booked where
-/// it came from, a falling airdrop as landed, and an obstacle that is opening as finished.
+/// it came from, a falling airdrop as landed, an obstacle that is opening as finished, and so is a flock
+/// whose last corpse is decaying.
 class Bookkeeper {
  public:
   /// Throws outside the game scene.
@@ -34,6 +36,7 @@ class Bookkeeper {
   void BookCrafts();
   void BookCity();
   void BookThing(const Tarnwick::AWorldObject& thing);
+  void BookFlock(const Tarnwick::DinoFlock& flock);
   void BookPeople();
   void BookStory();
   void Book(const std::string& item, const std::string& place, int quantity);

@@ -8,6 +8,7 @@
 #include "framework/ads/ads_config.h"
 #include "framework/ads/ads_installers.h"
 #include "framework/ads/advertiser.h"
+#include "framework/ads/fake/fake_ads_window.h"
 #include "framework/core/utils/utils_installer.h"
 #include "tests/framework/installed_modules_test.h"
 
@@ -195,13 +196,25 @@ TEST_F(AdsTest, FakeProviderGetsReadyAndLetsItsWindowDecide) {
   for (const auto& [button, result] : {std::pair("Watch", Watched), std::pair("Cancel", Closed)}) {
     const auto show = ads->ShowRewardedAd("get_gems");
     Step();
+    EXPECT_TRUE(ads->IsShowingRewardedAd());
     const Ref<Object> sheet = scene->FindChild("Fake Ad/Sheet");
     EXPECT_EQ(sheet->FindChild("Placement")->Get<Text>().GetText(), "get_gems");
     sheet->FindChild(button)->Get<Button>().Click();
     Step();
     EXPECT_EQ(show.Result(), result);
+    EXPECT_FALSE(ads->IsShowingRewardedAd());
     EXPECT_FALSE(sheet);
   }
+
+  // A real service may lose an ad that it has begun to show.
+  signals.clear();
+  const auto lost = ads->ShowRewardedAd("lost");
+  Step();
+  scene->FindChild("Fake Ad")->Get<Fake::FakeAdsWindow>().result.Fail(
+      std::make_exception_ptr(std::runtime_error("The ad was lost")));
+  EXPECT_THROW(lost.Result(), std::runtime_error);
+  EXPECT_FALSE(ads->IsShowingRewardedAd());
+  EXPECT_THAT(signals, ElementsAre("RewardedAdStarted lost"));
 }
 
 }  // namespace

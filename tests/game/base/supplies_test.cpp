@@ -125,6 +125,7 @@ TEST_F(Supplies, AnExpeditionIsPaidRiddenDoubledAndHauledHome) {
   Grant({"WaterStorage#1", "DinoStall#1", "Parasaurolophus#1"});
   Expedition& expedition = Camp().GetExpedition();
   const Vec3 stable = expedition.Dino().Position();
+  EXPECT_EQ(FindObjectTarget("Parasaurolophus")->outline, OutlineColor::White) << "as it is drawn";
   RideOutAndBack();
   EXPECT_LT(glm::distance(expedition.Dino().Position(), stable), 0.5f);
 

@@ -4,8 +4,13 @@
 #include "engine/services/house_ad_card.h"
 #include "engine/services/local_ad_mediation.h"
 #include "framework/ads/ad_disabler.h"
+#include "framework/ads/ad_history.h"
 #include "framework/ads/ads_config.h"
+#include "framework/ads/fake/fake_ads_provider.h"
+#include "framework/ads/interstitial_availability.h"
+#include "framework/core/utils/routine_provider.h"
 #include "game/economy/ads/interstitials_service.h"
+#include "game/economy/ads/premium_ads_disabler.h"
 #include "game/economy/ads/show_ad_commands.h"
 #include "game/foundation/tools/clock_stop.h"
 #include "tests/game/economy/economy_test.h"
@@ -89,6 +94,35 @@ TEST_F(AdBreaks, ARewardedAdPushesTheNextBreakBackAndIsNeverInterrupted) {
   WatchAd();
   EXPECT_EQ(Gems().Balance(), 1200);
   EXPECT_FALSE(IsAdOnScreen());
+}
+
+TEST_F(AdBreaks, ARewardedShowThatFailsHoldsBackNoBreak) {
+  // A schedule of its own, over a provider whose shows the test ends, while the game's waits for its first
+  // ad.
+  game->SetHasAds(false);
+  Ads::Fake::FakeAdsStatus status;
+  status.isReady = true;
+  Ads::Fake::FakeAdsProvider provider;
+  provider.Init(Resources::Current().Load<Ads::Fake::FakeAdsSettings>("Settings/FakeAdsSettings"), status);
+  Container& container = *Camp().Owner().NearestContainer();
+  const std::unique_ptr<Ads::Advertiser> advertiser =
+      container.Instantiate<Ads::Advertiser>(std::array{ExtraArgument::Of<Ads::IAdProvider>(provider)});
+  const std::array withFailingAds{ExtraArgument::Of<Ads::IAdvertiser>(*advertiser)};
+  Object& holder = Camp().Owner().CreateChild("Failing schedule");
+  holder.WakeComponent(holder.Attach(container.Instantiate<InterstitialsService>(withFailingAds)));
+  const auto shownAd = [] { return FindInScenes<Ads::Fake::FakeAdsWindow>(); };
+
+  BeginSchedule();
+  const Future<Ads::AdWatchResult> rewarded = advertiser->ShowRewardedAd("get_gems_small");
+  ASSERT_TRUE(game->RunUntil(shownAd));
+  shownAd()->result.Fail(std::make_exception_ptr(std::runtime_error("The service lost the ad")));
+  shownAd()->Owner().Destroy();
+  game->Run(0.1);
+  EXPECT_THROW(rewarded.Result(), std::runtime_error);
+
+  ASSERT_TRUE(game->RunUntil(shownAd, 2 * kPause));
+  EXPECT_FALSE(shownAd()->isRewarded);
+  EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(AdBreaks, WithNoAdToShowTheClockRunsOnAndRemovingAdsEndsTheSchedule) {

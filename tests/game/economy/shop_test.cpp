@@ -52,13 +52,17 @@ TEST_F(Shopping, AShortfallIsCoveredPackByPackAndThenTheItemIsBought) {
   Gold().Take(700);
   Gems().Take(850);
   Press("Shop");
-  Press("Police");
-  EXPECT_THAT(game->Texts(), Contains("500 Gold"));
-  Press("BuyPack");
-  EXPECT_THAT(game->Texts(), Contains("100 Gems"));
-  Press("BuyPack");
+  for (const bool isGivenUp : {true, false}) {
+    Press("Police");
+    EXPECT_THAT(game->Texts(), Contains("500 Gold"));
+    Press("BuyPack");
+    EXPECT_THAT(game->Texts(), Contains("100 Gems"));
+    Press("BuyPack");
+    if (isGivenUp) Press("AdClose");
+  }
   WatchAd();
 
+  EXPECT_FALSE(Get<IUIFactory>().FindWindow<Views::ShopItemOfferPopUp>()) << "The first two are over";
   EXPECT_EQ(PaidPawns(), 1);
   EXPECT_EQ(Gems().Balance(), 150 + 100 - 200);
   EXPECT_EQ(Gold().Balance(), 300 + 500 - 600);
@@ -92,31 +96,32 @@ TEST_F(Shopping, TheSmallestAvailablePackThatCoversTheShortfallIsOffered) {
   EXPECT_THAT(AnalyticsFile(), Not(Contains(testing::StartsWith("video_ads")))) << "Premium needs no ad";
 }
 
-TEST_F(Shopping, NoAdOrAnAdClosedEarlyGrantsNothingAndTheSkinIsStillBoughtOnlyOnce) {
-  Gems().Take(450);
+TEST_F(Shopping, AnOfferGivenUpOnEndsAndItsPackBoughtLaterBuysNothingElse) {
+  // Cargo has no limit on how often it is bought, so only the offers decide how often it is.
+  Shops::ShopItem& cargo = Item("Supplies/Large");
+  Gems().Take(Gems().Balance() - 100);
   Press("Shop");
-  Press("Knight");
+  Press("Cargo");
   Press("BuyPack");
   Press("AdClose");
   game->SetHasAds(false);
-  Press("Knight");
+  Press("Cargo");
   Press("BuyPack");
-  EXPECT_EQ(Gems().Balance(), 550);
-  EXPECT_EQ(PaidPawns(), 0);
+  EXPECT_EQ(Gems().Balance(), 100);
+  EXPECT_EQ(cargo.BoughtCount(), 0);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_THAT(AnalyticsFile(),
-              IsSupersetOf({"video_ads_watch rewarded get_gems_small canceled false",
-                            "video_ads_available rewarded get_gems_small not_available false"}));
+              IsSupersetOf({"video_ads_watch rewarded get_gems_medium canceled false",
+                            "video_ads_available rewarded get_gems_medium not_available false"}));
 
-  // By now three offers wait for the same pack.
   game->SetHasAds(true);
   game->Run(40);
-  Press("Knight");
-  Gems().Put(5000);
+  Press("Cargo");
   Press("BuyPack");
   WatchAd();
-  EXPECT_EQ(PaidPawns(), 1);
-  EXPECT_EQ(Gems().Balance(), 550 + 5000 + 100 - 600);
+  EXPECT_EQ(cargo.BoughtCount(), 1);
+  EXPECT_EQ(Gems().Balance(), 100 + 400 - 250);
+  EXPECT_FALSE(Get<IUIFactory>().FindWindow<Views::ShopItemOfferPopUp>()) << "Nobody asked for this one";
 }
 
 TEST_F(Shopping, APlainOfferSellsItsItemOnceHoweverFastItIsTapped) {

@@ -22,6 +22,7 @@
 #include "game/world/objects/pile.h"
 #include "game/world/parts/resource_container.h"
 #include "game/world/world.h"
+#include "tests/drive/checks/ledger.h"
 #include "tests/game/pawns/pawns_game.h"
 
 namespace Corvane::Tarnwick {
@@ -93,6 +94,19 @@ TEST_F(PawnsAtWork, RestartsWithALoadInTheArmsNeitherMakeNorLoseAUnit) {
       game->RunUntil([] { return SavedWood() > StorageOf("Wood").Quantity() + OnTheGround("Wood"); }, 60));
   restartWhileCarrying();
   EXPECT_TRUE(game->RunUntil([] { return IsCrafted("Tent#1"); }, 60));
+}
+
+TEST_F(PawnsAtWork, ARestartInTheMiddleOfAHarvestSpillsNoRaptorTwice) {
+  Grant({"DinoStall#1", "Pachycephalosaur#1"});
+  Order("Flock");
+  ASSERT_TRUE(game->RunUntil([] { return OnTheGround("Food") == 5; }, 120));
+  const Ledger before = Bookkeeper().Read();
+  Restart();
+  EXPECT_EQ(Bookkeeper().Read(), before);
+  EXPECT_FALSE(InCity<DinoFlock>("Flock").WasHunted()) << "The raptor left is on guard again";
+  Order("Flock");
+  ASSERT_TRUE(game->RunUntil([] { return InCity<DinoFlock>("Flock").WasHarvested(); }, 120));
+  EXPECT_EQ(OnTheGround("Food"), 10);
 }
 
 TEST_F(PawnsAtWork, AToolServesEveryJobThatWantsItBeforeItGoesBack) {

@@ -275,12 +275,14 @@ TEST_F(WorldTest, AFlockGuardsAgainAfterARestartUntilItsLastCorpseIsGone) {
   EXPECT_TRUE(Placed<BlockSlave>("Prize").IsBlocked());
 
   hunt();
-  const std::vector<Raptor*> raptors = FindAllInScenes<Raptor>();
-  raptors.front()->RemoveCorpse();
-  raptors.front()->RemoveCorpse();
-  ASSERT_TRUE(game->RunUntil([&] { return Placed<DinoFlock>("Flock").WasHarvested(); }, 120));
-  for (const Raptor* raptor : raptors) EXPECT_FALSE(raptor->Owner().IsActiveSelf());
+  FindInScenes<Raptor>()->RemoveCorpse();
+  Restart();
+  EXPECT_TRUE(Placed<BlockSlave>("Prize").IsBlocked());
+  EXPECT_EQ(FindAllInScenes<Raptor>().size(), 1) << "A corpse that was removed stays gone";
 
+  hunt();
+  FindInScenes<Raptor>()->RemoveCorpse();
+  EXPECT_FALSE(Placed<DinoFlock>("Flock").WasHarvested()) << "Not before the corpse has decayed";
   Restart();
   EXPECT_TRUE(Placed<DinoFlock>("Flock").WasHarvested());
   EXPECT_FALSE(Placed<BlockSlave>("Prize").IsBlocked());
