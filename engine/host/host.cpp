@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <random>
+#include <ranges>
 
 #include <SDL.h>
 
@@ -24,12 +25,33 @@ constexpr int kIconPixels = 128;
 /// Room for the title bar on a display that the window does not fit.
 constexpr int kFrameHeight = 48;
 
+/// A message box does not break its lines itself.
+constexpr size_t kBoxLineCharacters = 56;
+
 std::atomic<bool> wasSignalled = false;
 
 void QuitOnSignals() {
   for (const int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { wasSignalled = true; });
   // A closed log must not end the game before it has saved.
   std::signal(SIGPIPE, SIG_IGN);
+}
+
+/// Breaks the text at its spaces into lines of about `kBoxLineCharacters`; a longer word keeps a line of its
+/// own.
+std::string WrappedForBox(std::string_view text) {
+  std::string wrapped;
+  size_t lineStart = 0;
+  for (const auto word : std::views::split(text, ' ')) {
+    const std::string_view piece(word.begin(), word.end());
+    if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + piece.size() > kBoxLineCharacters) {
+      wrapped += '\n';
+      lineStart = wrapped.size();
+    } else if (wrapped.size() > lineStart) {
+      wrapped += ' ';
+    }
+    wrapped += piece;
+  }
+  return wrapped;
 }
 
 void SetHints() {
@@ -181,7 +203,8 @@ int RunInWindow(const HostSetup& setup) {
       // A player who started the game from a menu never sees standard error, so the line is shown in a
       // box too. Without a display the box cannot open, and the line is all there is.
       Log::Error("{}", refusal.what());
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, setup.title.c_str(), refusal.what(), nullptr);
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, setup.title.c_str(),
+                               WrappedForBox(refusal.what()).c_str(), nullptr);
     }
   });
   SDL_Quit();

@@ -65,7 +65,7 @@ Coroutine WaitAndApplySaveCommand::Execute() {
   if (local->File() == SaveFile::Backup) co_return;
   SaveParsingResult backup = co_await pipeline->GetSaveModelAsync(io->Backup());
   if (!backup.HasRecords()) {
-    if (!backup.IsMissing() && !backup.wasDropped) Reject(*io, backup, SaveFile::Backup);
+    if (!backup.IsMissing() && !backup.isEmptied) Reject(*io, backup, SaveFile::Backup);
     co_return;
   }
 

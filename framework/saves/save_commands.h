@@ -11,7 +11,7 @@
 namespace Corvane::Saves {
 
 /// Reads the save into the holder. For one that is missing or cannot be read it takes the backup, and only
-/// when neither is there, or the converters emptied the save on purpose, does a new game begin. A file that
+/// when neither is there, or the save is empty on purpose, does a new game begin. A file that
 /// is there and cannot be read, or holds no section, is kept aside.
 class StartProcessingSavesCommand : public Command {
  public:

@@ -40,9 +40,8 @@ Coroutine SavePipeline::Read(ISaveIoReader* reader, std::string cid, Future<Save
 
 SaveParsingResult SavePipeline::Parse(std::string_view bytes) const {
   Json json = packer->Unpack(bytes);
-  const bool wasEmpty = json.empty();
   converter->ConvertToLatest(json);
-  return {.saveModel = parser->FromJson(json), .wasDropped = !wasEmpty && json.empty()};
+  return {.saveModel = parser->FromJson(json), .isEmptied = json.empty()};
 }
 
 std::string SavePipeline::ToJson(const SaveModel& model) const { return parser->ToJson(model).dump(2); }

@@ -50,13 +50,14 @@ struct SaveParsingResult {
   bool IsEmpty() const { return !saveModel; }
   bool IsMissing() const { return !saveModel && !hasErrors; }
   bool HasRecords() const { return saveModel && !saveModel->components.empty(); }
-  /// It has records for the sections, or was emptied on purpose.
-  bool IsSound() const { return HasRecords() || wasDropped; }
+  /// It has records for the sections, or is empty on purpose.
+  bool IsSound() const { return HasRecords() || isEmptied; }
 
   std::optional<SaveModel> saveModel;
   bool hasErrors = false;
-  /// The converters emptied it, as a save too old to be taken.
-  bool wasDropped = false;
+  /// It holds nothing at all, not even a header: the converters leave a save too old to take so, and the
+  /// debug reset writes one. No damage does that.
+  bool isEmptied = false;
 };
 
 /// Carries a save from loading to applying, and from the saver to the writer.

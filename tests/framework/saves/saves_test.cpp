@@ -185,11 +185,13 @@ TEST_F(SavesTest, StartsFreshOnlyWithoutASaveToTake) {
   Save(7);
   EXPECT_EQ(DayIn("save.dat.bak"), 6);
 
-  std::filesystem::remove(data.Path() / "save.dat.bak");
-  LaunchWith(Utf16(R"({"header": {"serializationVersion": 0}, "Camp": {"day": 9}})"));
-  EXPECT_EQ(TheCamp().day, 1);
-  EXPECT_THAT(log.TakeErrors(), IsEmpty());
-  EXPECT_FALSE(Exists("save.dat.corrupt"));
+  // Too old a save, and a reset, are empty on purpose.
+  for (const char* text : {R"({"header": {"serializationVersion": 0}, "Camp": {"day": 9}})", "{}"}) {
+    LaunchWith(Utf16(text));
+    EXPECT_EQ(TheCamp().day, 1) << text;
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_FALSE(Exists("save.dat.corrupt"));
+  }
 
   data.Write("save.dat.bak", "no better");
   LaunchWith("bad");

@@ -73,6 +73,7 @@ class DamagedFolders : public testing::Test {
     fromAnotherTime["Craft"] = Json::object();
     refused = packer.Pack(fromAnotherTime);
     noSections = packer.Pack(Json::object({{"a", 1}}));
+    reset = packer.Pack(Json::object());
     headerAlone = packer.Pack(Json::object({{"header", played["header"]}}));
     scrambled = newer;
     scrambled[16] ^= 1;
@@ -123,7 +124,7 @@ class DamagedFolders : public testing::Test {
   LogCapture log;
   TempFolder folder;
   std::optional<Driver> game;
-  std::string older, newer, outdated, fromTheFuture, refused, noSections, headerAlone, scrambled;
+  std::string older, newer, outdated, fromTheFuture, refused, noSections, reset, headerAlone, scrambled;
 };
 
 // Each row is a data folder as a player's disk may hold it. The game must start on it, from the best save
@@ -239,6 +240,13 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
        {{"save.dat", Older}, {"save.dat.bak", Older}, {"save.dat.corrupt", Damage}}},
       {"too old to take",
        {{"save.dat", outdated}},
+       {},
+       NewGame,
+       {},
+       {},
+       {{"save.dat", NewGame}, {"save.dat.bak", NewGame}}},
+      {"reset on purpose",
+       {{"save.dat", reset}, {"save.dat.bak", older}},
        {},
        NewGame,
        {},
