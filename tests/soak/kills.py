@@ -39,7 +39,8 @@ def kill_over_and_over(programs, data, seed, kills):
                 # write was cut short.
                 name, found = which_save(loaded, saves[-3:] if is_deleted else saves[-2:])
                 figures[name + (" after save.dat was deleted" if is_deleted else "")] += 1
-                # Those after it never reached the disk.
+                # Those after it may never have reached the disk. Of saves with one ledger, the start may have
+                # found the oldest, and the backup is the save before that.
                 del saves[len(saves) - found :]
             else:
                 saves.append(loaded)
@@ -66,12 +67,12 @@ def kill_over_and_over(programs, data, seed, kills):
 
 
 def which_save(loaded, saves):
-    """Names those of `saves` that have the loaded ledger, and tells how far the newest of them is from the end."""
+    """Names those of `saves` that have the loaded ledger, and tells how far the oldest of them is from the end."""
     names = ("last", "previous", "one before the previous")
     found = [back for back in range(len(saves)) if not differences(saves[-1 - back], loaded)]
     if not found:
         raise Fault(f"A start loaded neither the last save nor the previous: {differences(saves[-1], loaded)}")
-    return "loaded the " + " or the ".join(names[back] for back in found), found[0]
+    return "loaded the " + " or the ".join(names[back] for back in found), found[-1]
 
 
 def kill(game):
