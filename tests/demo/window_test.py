@@ -136,6 +136,8 @@ class WindowTest(unittest.TestCase):
         self.demo = self.spawn(BIN / "tarnwick", stderr=self.enterContext(self.log.open("w")))
         self.until_logged("English localization loaded")
         data = self.folder / "Corvane" / "Tarnwick"
+        # The first copy writes its preferences at the end of that frame, and then nothing while consent is asked.
+        self.until(lambda: (data / "preferences.json").exists(), "the first copy's preferences")
         before = listing(data)
 
         second = self.spawn(BIN / "tarnwick", stderr=subprocess.PIPE)
