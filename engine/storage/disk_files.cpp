@@ -37,11 +37,16 @@ class OpenFile {
     Call("flush", [&] { return fsync(descriptor); });
   }
 
-  bool IsRegular() const {
-    struct stat facts{};
-    Call("examine", [&] { return fstat(descriptor, &facts); });
-    return S_ISREG(facts.st_mode);
+  /// Throws unless it is a regular file: a pipe or a device holds no stored data, and writing to one may
+  /// never end.
+  void ExpectRegular(const char* verb) const {
+    if (!S_ISREG(Examine().st_mode)) {
+      throw fs::filesystem_error(std::string("cannot ") + verb + " what is no regular file", path,
+                                 std::make_error_code(std::errc::not_supported));
+    }
   }
+
+  size_t Size() const { return Examine().st_size; }
 
  private:
   /// Repeats a system call that a signal interrupted, and throws when it fails.
@@ -55,22 +60,29 @@ class OpenFile {
     }
   }
 
+  struct stat Examine() const {
+    struct stat facts{};
+    Call("examine", [&] { return fstat(descriptor, &facts); });
+    return facts;
+  }
+
   fs::path path;
   int descriptor;
 };
 
+/// For a new file. Whatever has the name already is a failure, a link among them, so that no write leads out
+/// of the folder.
+constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+
 }  // namespace
 
-bool DiskFiles::Exists(const Path& file) { return fs::exists(file); }
+bool DiskFiles::Exists(const Path& file) { return fs::exists(fs::symlink_status(file)); }
 
 std::optional<std::string> DiskFiles::Read(const Path& file, size_t maxBytes) {
   if (!fs::exists(file)) return std::nullopt;
   // Opening a pipe or a device waits for whatever is at its other end; they hold no stored data.
   OpenFile source(file, O_RDONLY | O_NONBLOCK);
-  if (!source.IsRegular()) {
-    throw fs::filesystem_error("cannot read what is no regular file", file,
-                               std::make_error_code(std::errc::not_supported));
-  }
+  source.ExpectRegular("read");
   std::string bytes;
   std::array<char, 16 * 1024> buffer;
   while (bytes.size() <= maxBytes) {
@@ -82,14 +94,17 @@ std::optional<std::string> DiskFiles::Read(const Path& file, size_t maxBytes) {
 }
 
 void DiskFiles::WriteAndFlush(const Path& file, std::string_view bytes) {
-  OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
+  OpenFile target(file, kCreate);
   target.Write(bytes);
   target.Flush();
 }
 
 size_t DiskFiles::Append(const Path& file, std::string_view bytes) {
-  OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
-  return fs::file_size(file);
+  // Opening a pipe that nobody reads fails at once, and one that somebody reads is refused before a byte.
+  OpenFile target(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+  target.ExpectRegular("append to");
+  target.Write(bytes);
+  return target.Size();
 }
 
 void DiskFiles::Rename(const Path& from, const Path& to) { fs::rename(from, to); }
@@ -99,8 +114,13 @@ void DiskFiles::LinkOrCopy(const Path& from, const Path& to) {
   fs::create_hard_link(from, to, noLink);
   if (!noLink) return;
   // Some file systems, those of memory cards among them, have no links.
-  fs::copy_file(from, to);
-  OpenFile(to, O_RDONLY).Flush();
+  OpenFile source(from, O_RDONLY | O_NONBLOCK);
+  source.ExpectRegular("copy");
+  OpenFile target(to, kCreate);
+  std::array<char, 16 * 1024> buffer;
+  for (std::string_view piece = source.Read(buffer); !piece.empty(); piece = source.Read(buffer))
+    target.Write(piece);
+  target.Flush();
 }
 
 void DiskFiles::Remove(const Path& file) { fs::remove(file); }

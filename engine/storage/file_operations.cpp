@@ -2,19 +2,35 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
+
 namespace Corvane {
 
 void ReplaceFile(IFileOperations& files, const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path temporary = file.string() + ".tmp";
+  MakeRoom(files, temporary);
   files.WriteAndFlush(temporary, bytes);
   files.Rename(temporary, file);
   files.FlushFolder(file.parent_path());
 }
 
+void MakeRoom(IFileOperations& files, const std::filesystem::path& name) {
+  try {
+    files.Remove(name);
+  } catch (const std::system_error&) {
+    // A folder that holds anything, or a failure that renaming fails on as well.
+    Log::Warning("{} was in the way, and is kept as {}", name.string(), SetAside(files, name).string());
+  }
+}
+
+std::filesystem::path FreeName(IFileOperations& files, const std::filesystem::path& wanted) {
+  std::filesystem::path free = wanted;
+  for (int number = 2; files.Exists(free); ++number) free = fmt::format("{}-{}", wanted.string(), number);
+  return free;
+}
+
 std::filesystem::path SetAside(IFileOperations& files, const std::filesystem::path& file) {
-  std::filesystem::path aside = file.string() + ".damaged";
-  for (int number = 2; files.Exists(aside); ++number)
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  const std::filesystem::path aside = FreeName(files, file.string() + ".damaged");
   files.Rename(file, aside);
   return aside;
 }

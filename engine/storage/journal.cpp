@@ -7,12 +7,15 @@ namespace Corvane {
 
 Journal::Journal(std::string_view fileName) : file(Engine::Current().Setup().dataFolder / fileName) {}
 
-void Journal::Append(std::string_view lines) const {
+void Journal::Append(std::string_view lines) {
   IFileOperations& files = Platform::Current().Files();
   try {
     if (files.Append(file, lines) > kFullBytes) files.Rename(file, file.string() + ".old");
+    isFailing = false;
   } catch (const std::system_error& failure) {
-    Log::Warning("{}", failure.what());
+    if (!std::exchange(isFailing, true))
+      Log::Warning("{} cannot be written, and what it would hold is dropped: {}", file.string(),
+                   failure.what());
   }
 }
 

@@ -13,11 +13,13 @@ class Journal {
 
   explicit Journal(std::string_view fileName);
 
-  /// Lines that cannot be written are dropped with a warning.
-  void Append(std::string_view lines) const;
+  /// Lines that cannot be written are dropped. The first failure is logged, and the next only once a write
+  /// has succeeded again.
+  void Append(std::string_view lines);
 
  private:
   std::filesystem::path file;
+  bool isFailing = false;
 };
 
 }  // namespace Corvane

@@ -3,20 +3,6 @@
 #include "engine/core/log.h"
 
 namespace Corvane::Saves {
-namespace {
-
-/// Keeps a save that was there and cannot be loaded out of the way of the saves to come.
-void Reject(ISaveIoWorker& io, const SaveParsingResult& parsed, SaveFile file) {
-  if (!parsed.hasErrors) Log::Error("{} holds none of the game's sections", io.NameOf(file));
-  io.KeepAsCorrupt(file);
-}
-
-std::shared_ptr<const SaveData> ToApply(SaveParsingResult parsed, SaveFile file) {
-  if (!parsed.HasRecords()) return std::make_shared<InitialSaveData>();
-  return std::make_shared<LocalSaveData>(std::move(parsed), file);
-}
-
-}  // namespace
 
 void StartProcessingSavesCommand::Init(ISaveIoWorker& saveIo, SavePipeline& savePipeline,
                                        SaveHolder& saveHolder) {
@@ -26,22 +12,7 @@ void StartProcessingSavesCommand::Init(ISaveIoWorker& saveIo, SavePipeline& save
 }
 
 Coroutine StartProcessingSavesCommand::Execute() {
-  SaveParsingResult present = co_await pipeline->GetSaveModelAsync(*io);
-  if (present.IsSound()) {
-    holder->SetSave(ToApply(std::move(present), SaveFile::Present));
-    co_return;
-  }
-  if (!present.IsMissing()) Reject(*io, present, SaveFile::Present);
-
-  SaveParsingResult backup = co_await pipeline->GetSaveModelAsync(io->Backup());
-  if (backup.IsSound()) {
-    Log::Warning("{} {}: loading {}, the save before it", io->NameOf(SaveFile::Present),
-                 present.IsMissing() ? "is missing" : "cannot be loaded", io->NameOf(SaveFile::Backup));
-    holder->SetSave(ToApply(std::move(backup), SaveFile::Backup));
-    co_return;
-  }
-  if (!backup.IsMissing()) Reject(*io, backup, SaveFile::Backup);
-  holder->SetSave(std::make_shared<InitialSaveData>());
+  holder->SetSave(std::make_shared<LocalSaveData>(co_await pipeline->GetSaveModelAsync(*io)));
 }
 
 void StartProcessingSavesCommand::WriteLoadedSaveAsJson(const SaveData& save) const {
@@ -58,23 +29,47 @@ void WaitAndApplySaveCommand::Init(ISaver& sectionSaver, SaveHolder& saveHolder,
 
 Coroutine WaitAndApplySaveCommand::Execute() {
   const std::shared_ptr<const SaveData> save = co_await holder->RetrieveAsync();
-  const auto* local = dynamic_cast<const LocalSaveData*>(save.get());
-  if (TryApply(*save) || !local) co_return;
-
-  io->KeepAsCorrupt(local->File());
-  if (local->File() == SaveFile::Backup) co_return;
-  SaveParsingResult backup = co_await pipeline->GetSaveModelAsync(io->Backup());
-  if (!backup.HasRecords()) {
-    if (!backup.IsMissing() && !backup.isEmptied) Reject(*io, backup, SaveFile::Backup);
+  const SaveParsingResult& present = save->Parsed();
+  // 1.
+  if (!save->IsLocalSave() || present.isEmptied) {
+    TryApply(InitialSaveData());
     co_return;
   }
+  const Outcome fromPresent = Load(present, SaveFile::Present);
+  if (fromPresent == Outcome::Whole) co_return;
 
-  Log::Warning("{} does not load in full: loading {}, the save before it", io->NameOf(SaveFile::Present),
-               io->NameOf(SaveFile::Backup));
-  if (TryApply(LocalSaveData(std::move(backup), SaveFile::Backup))) co_return;
-  io->KeepAsCorrupt(SaveFile::Backup);
-  Log::Warning("Neither loads in full, so the game goes on from what {} gave", io->NameOf(SaveFile::Present));
-  TryApply(*save);
+  // 2.
+  const SaveParsingResult backup = co_await pipeline->GetSaveModelAsync(io->Backup());
+  if (backup.HasRecords()) {
+    constexpr const char* kWhy[] = {"is missing", "cannot be loaded", "does not load in full"};
+    Log::Warning("{} {}: loading {}, the save before it", io->NameOf(SaveFile::Present),
+                 kWhy[static_cast<int>(fromPresent)], io->NameOf(SaveFile::Backup));
+  }
+  // A backup that is empty on purpose is none.
+  const Outcome fromBackup = backup.isEmptied ? Outcome::Missing : Load(backup, SaveFile::Backup);
+  if (fromBackup == Outcome::Whole) co_return;
+
+  // 3. and 4. The sections hold what the last save applied gave.
+  if (fromPresent == Outcome::Partial && fromBackup == Outcome::Partial) {
+    Log::Warning("Neither loads in full, so the game goes on from what {} gave",
+                 io->NameOf(SaveFile::Present));
+    TryApply(LocalSaveData(present));
+  } else if (fromPresent != Outcome::Partial && fromBackup != Outcome::Partial) {
+    TryApply(InitialSaveData());
+  }
+}
+
+WaitAndApplySaveCommand::Outcome WaitAndApplySaveCommand::Load(const SaveParsingResult& read,
+                                                               SaveFile file) const {
+  if (read.IsMissing()) return Outcome::Missing;
+  if (!read.HasRecords()) {
+    if (!read.hasErrors) Log::Error("{} holds none of the game's sections", io->NameOf(file));
+    io->KeepAsCorrupt(file);
+    return Outcome::Unreadable;
+  }
+  if (TryApply(LocalSaveData(read))) return Outcome::Whole;
+  io->KeepAsCorrupt(file);
+  return Outcome::Partial;
 }
 
 bool WaitAndApplySaveCommand::TryApply(const SaveData& save) const {

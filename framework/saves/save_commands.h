@@ -10,9 +10,7 @@
 /// The three steps of start-up that load the save, in their order. Whatever the save holds, the game starts.
 namespace Corvane::Saves {
 
-/// Reads the save into the holder. For one that is missing or cannot be read it takes the backup, and only
-/// when neither is there, or the save is empty on purpose, does a new game begin. A file that
-/// is there and cannot be read, or holds no section, is kept aside.
+/// Reads save.dat into the holder, whatever it holds: the next step goes by what reading gave.
 class StartProcessingSavesCommand : public Command {
  public:
   void Init(ISaveIoWorker& saveIo, SavePipeline& savePipeline, SaveHolder& saveHolder);
@@ -27,14 +25,26 @@ class StartProcessingSavesCommand : public Command {
   SaveHolder* holder = nullptr;
 };
 
-/// Gives every section its state. A save that does not apply in full is kept aside, and the backup takes its
-/// place if that applies in full; otherwise the sections keep what the newer save gave them.
+/// Gives every section its state from the best save there is, by this rule:
+///
+/// 1. save.dat, if it loads in full. One that is empty on purpose (a reset, or a save too old to take)
+///    begins a new game.
+/// 2. Else save.dat.bak, if it loads in full: save.dat was missing, could not be read, held no section, or a
+///    section refused its record.
+/// 3. Else what the newer of the two that was applied gave, as far as it applied.
+/// 4. Else a new game.
+///
+/// A file that is there and fails, in reading or in applying, is kept aside and never becomes the backup.
 class WaitAndApplySaveCommand : public Command {
  public:
   void Init(ISaver& sectionSaver, SaveHolder& saveHolder, ISaveIoWorker& saveIo, SavePipeline& savePipeline);
   Coroutine Execute() override;
 
  private:
+  enum class Outcome { Missing, Unreadable, Partial, Whole };
+
+  /// Applies what reading a file gave, if it holds records, and keeps a file that fails aside.
+  Outcome Load(const SaveParsingResult& read, SaveFile file) const;
   /// Logs why it did not apply in full.
   bool TryApply(const SaveData& save) const;
 

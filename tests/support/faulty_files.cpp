@@ -64,7 +64,7 @@ void FaultyFiles::Attempt(std::string description, const std::function<void()>& 
   if (!fails || !fails()) return;
   ++failures;
   if (damage) damage();
-  throw std::system_error(std::make_error_code(std::errc::io_error), operations.back());
+  throw std::system_error(std::make_error_code(failsWith), operations.back());
 }
 
 }  // namespace Corvane

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/storage/disk_files.h"
@@ -36,6 +37,8 @@ class FaultyFiles : public IFileOperations {
 
   /// Every operation asked for, as its name and its first file: "Rename save.dat.tmp", "FlushFolder".
   std::vector<std::string> operations;
+  /// What a failing operation says went wrong.
+  std::errc failsWith = std::errc::io_error;
   int failures = 0;
 
  private:

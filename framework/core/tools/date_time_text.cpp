@@ -72,6 +72,8 @@ std::string LocalTimeText(UtcTime time) {
                      std::abs(offsetMinutes) % 60);
 }
 
+std::string LocalClockText(UtcTime time) { return LocalTimeText(time).substr(11, 5); }
+
 std::optional<UtcTime> ParseDateTime(std::string_view text) {
   constexpr std::string_view kPattern = "0000-00-00T00:00:00";
   if (!BeginsLike(text, kPattern)) return std::nullopt;

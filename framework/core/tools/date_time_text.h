@@ -13,6 +13,8 @@ namespace Corvane {
 std::string UtcText(UtcTime time);
 /// "2026-03-01T18:05:09.250+01:00", in the device's time zone.
 std::string LocalTimeText(UtcTime time);
+/// "18:05", in the device's time zone.
+std::string LocalClockText(UtcTime time);
 /// Reads either form, with any number of decimals. Without a zone the text counts as UTC.
 std::optional<UtcTime> ParseDateTime(std::string_view text);
 

@@ -1,8 +1,11 @@
 #include "framework/saves/file/local_save_worker.h"
 
+#include <cerrno>
+
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/file_operations.h"
+#include "framework/core/tools/date_time_text.h"
 
 namespace Corvane::Saves {
 namespace {
@@ -20,13 +23,30 @@ Future<std::optional<std::string>> ReadWhole(const std::filesystem::path& file) 
 
 /// Gives the contents of `from` the name `to`, in place of whatever had it.
 void Link(const std::filesystem::path& from, const std::filesystem::path& to) {
-  Files().Remove(to);
+  MakeRoom(Files(), to);
   Files().LinkOrCopy(from, to);
+}
+
+/// Why saving failed, in words that a player can act on.
+std::string ReasonOf(const std::exception& failure, const std::filesystem::path& folder) {
+  const auto* system = dynamic_cast<const std::system_error*>(&failure);
+  if (!system) return failure.what();
+  const std::error_code code = system->code();
+  if (code == std::errc::no_space_on_device || code == std::error_code(EDQUOT, std::generic_category()))
+    return "the disk is full";
+  if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+      code == std::errc::operation_not_permitted) {
+    return fmt::format("the folder {} may not be written to", folder.string());
+  }
+  std::string reason = code.message();
+  if (!reason.empty()) reason.front() = static_cast<char>(std::tolower(reason.front()));
+  return reason;
 }
 
 }  // namespace
 
-LocalSaveWorker::LocalSaveWorker() : filename(Engine::Current().Setup().dataFolder / kFileName) {}
+LocalSaveWorker::LocalSaveWorker()
+    : filename(Engine::Current().Setup().dataFolder / kFileName), keptUntil(Time::UtcNow()) {}
 
 Future<std::optional<std::string>> LocalSaveWorker::Read(std::string_view) { return ReadWhole(filename); }
 
@@ -35,7 +55,24 @@ Future<std::optional<std::string>> LocalSaveWorker::BackupReader::Read(std::stri
 }
 
 Future<bool> LocalSaveWorker::Write(std::string_view data, std::string_view) {
-  return Future<bool>::Completed(Log::Guard([&] { SafeWriteFile(data); }));
+  try {
+    SafeWriteFile(data);
+  } catch (const std::exception& failure) {
+    ReportFailure(failure);
+    return Future<bool>::Completed(false);
+  }
+  keptUntil = Time::UtcNow();
+  if (std::exchange(isFailing, false)) Log::Info("The game is saved again, with all play up to now");
+  return Future<bool>::Completed(true);
+}
+
+void LocalSaveWorker::ReportFailure(const std::exception& failure) {
+  if (!std::exchange(isFailing, true)) {
+    Log::Error("The game cannot be saved: {}. Play since {} is not kept.",
+               ReasonOf(failure, filename.parent_path()), LocalClockText(keptUntil));
+  }
+  // The details, for whoever looks into it, once for each new cause.
+  if (std::exchange(lastFailure, failure.what()) != failure.what()) Log::Warning("{}", failure.what());
 }
 
 void LocalSaveWorker::KeepAsCorrupt(SaveFile file) {
@@ -52,10 +89,14 @@ std::string LocalSaveWorker::NameOf(SaveFile file) const { return PathOf(file).f
 
 void LocalSaveWorker::SafeWriteFile(std::string_view data) {
   const std::filesystem::path temporary = Beside(kTemporarySuffix);
+  MakeRoom(Files(), temporary);
   Files().WriteAndFlush(temporary, data);
   // The old save is linked rather than moved away, so that its name is never without a file.
   if (presentIsSound && !backupIsKept) CopyToBackup();
-  if (owesCorruptCopy) KeepCopy(SaveFile::Present);
+  if (owesCorruptCopy && !KeepCopy(SaveFile::Present)) {
+    throw std::runtime_error(fmt::format(
+        "{}, which could not be loaded, cannot be kept aside, and is not written over", kFileName));
+  }
   Files().Rename(temporary, filename);
   presentIsSound = true;
   owesCorruptCopy = false;
@@ -81,19 +122,19 @@ void LocalSaveWorker::CopyToBackup() {
 
 bool LocalSaveWorker::KeepCopy(SaveFile file) {
   const std::filesystem::path faulty = PathOf(file);
-  const std::filesystem::path aside = std::filesystem::path(faulty) += kCorruptSuffix;
   try {
     if (!Files().Exists(faulty)) return true;
+    // A name that no earlier failure has, so that none is lost.
+    const std::filesystem::path aside = FreeName(Files(), std::filesystem::path(faulty) += kCorruptSuffix);
     try {
-      Link(faulty, aside);
+      Files().LinkOrCopy(faulty, aside);
     } catch (const std::exception&) {
       Files().Rename(faulty, aside);
     }
     Log::Warning("The save that could not be loaded is kept as {}", aside.string());
     return true;
   } catch (const std::exception& failure) {
-    Log::Error("{} could not be kept as {}: {}", faulty.filename().string(), aside.filename().string(),
-               failure.what());
+    Log::Error("{} could not be kept aside: {}", faulty.filename().string(), failure.what());
     return false;
   }
 }

@@ -2,18 +2,20 @@
 
 #include <filesystem>
 
+#include "engine/scene/engine.h"
 #include "framework/saves/file/save_io.h"
 
 namespace Corvane::Saves {
 
 /// The save as "save.dat" in the data folder. Beside it, ".tmp" is the save being written, ".bak" the one
-/// before (and ".bak.tmp" that one on its way there), ".corrupt" the last that could not be loaded and
-/// ".bak.corrupt" the last such backup.
+/// before (and ".bak.tmp" that one on its way there), and ".corrupt", ".corrupt-2" and so on each save that
+/// could not be loaded, as ".bak.corrupt" and on each such backup.
 ///
 /// Once a save has been written, "save.dat" is a whole one at every instant, whatever fails, and so is the
-/// backup once there is one. A write moves
-/// the present save into the backup's place only when it is sound: it loaded, or this process wrote it. A
-/// backup that failed is never replaced. Results are complete when they are returned.
+/// backup once there is one. A write moves the present save into the backup's place only when it is sound: it
+/// loaded, or this process wrote it. A backup that failed is never replaced, and a save that failed is never
+/// written over before it is kept. Nothing left at a temporary name stands in the way of a write. Results are
+/// complete when they are returned.
 class LocalSaveWorker : public ISaveIoWorker {
  public:
   /// Far above any real save; a larger file is not even read.
@@ -22,6 +24,8 @@ class LocalSaveWorker : public ISaveIoWorker {
   LocalSaveWorker();
 
   Future<std::optional<std::string>> Read(std::string_view key = {}) override;
+  /// A player is told in one line when saves begin to fail, with what is at stake, and in one more when a
+  /// save lands again.
   Future<bool> Write(std::string_view data, std::string_view key = {}) override;
   ISaveIoReader& Backup() override { return backup; }
   void KeepAsCorrupt(SaveFile file) override;
@@ -42,17 +46,22 @@ class LocalSaveWorker : public ISaveIoWorker {
   void SafeWriteFile(std::string_view data);
   /// Logs a failure once, until a copy succeeds again: the new save is written all the same.
   void CopyToBackup();
-  /// Links, or copies, or at worst moves the file aside: one that cannot be copied cannot be replaced
-  /// either. Returns whether it is kept.
+  /// Links, or copies, or at worst moves the file to a name of its own: one that cannot be copied cannot be
+  /// replaced either. Returns whether it is kept.
   bool KeepCopy(SaveFile file);
+  void ReportFailure(const std::exception& failure);
 
   std::filesystem::path filename;
   BackupReader backup{*this};
   bool presentIsSound = true;
   bool backupIsKept = false;
   bool backupCopyFails = false;
-  /// Copying the faulty present save failed, and is tried once more before it is written over.
+  /// The present save is faulty and not kept yet: it is not written over until it is.
   bool owesCorruptCopy = false;
+  /// What the disk holds is the game as it was then.
+  UtcTime keptUntil;
+  bool isFailing = false;
+  std::string lastFailure;
 };
 
 }  // namespace Corvane::Saves

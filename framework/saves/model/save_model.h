@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/scene/engine.h"
-#include "framework/saves/file/save_io.h"
 #include "framework/saves/model/save_component.h"
 #include "framework/saves/model/save_meta.h"
 #include "framework/saves/model/serialization.h"
@@ -50,8 +49,6 @@ struct SaveParsingResult {
   bool IsEmpty() const { return !saveModel; }
   bool IsMissing() const { return !saveModel && !hasErrors; }
   bool HasRecords() const { return saveModel && !saveModel->components.empty(); }
-  /// It has records for the sections, or is empty on purpose.
-  bool IsSound() const { return HasRecords() || isEmptied; }
 
   std::optional<SaveModel> saveModel;
   bool hasErrors = false;
@@ -70,6 +67,8 @@ class SaveData {
 
   const std::optional<SaveModel>& Result() const { return parsed.saveModel; }
   bool HasErrors() const { return parsed.hasErrors; }
+  /// What reading gave, which start-up goes by.
+  const SaveParsingResult& Parsed() const { return parsed; }
   bool IsEmpty() const { return !Result() || Result()->components.empty(); }
   bool SaveCameFromNewerBuild() const { return Result() && Result()->CameFromNewBuild(); }
 
@@ -83,15 +82,9 @@ class SaveData {
 class LocalSaveData : public SaveData {
  public:
   explicit LocalSaveData(SaveModel model) : SaveData({std::move(model)}) {}
-  explicit LocalSaveData(SaveParsingResult parsed, SaveFile file = SaveFile::Present)
-      : SaveData(std::move(parsed)), file(file) {}
+  explicit LocalSaveData(SaveParsingResult parsed) : SaveData(std::move(parsed)) {}
 
   bool IsLocalSave() const override { return true; }
-  /// Where it was read from.
-  SaveFile File() const { return file; }
-
- private:
-  SaveFile file = SaveFile::Present;
 };
 
 /// Starts every section from its initial state.

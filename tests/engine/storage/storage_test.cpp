@@ -1,8 +1,12 @@
 #include <csignal>
+#include <fstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/platform.h"
+#include "engine/storage/file_operations.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/preferences.h"
@@ -33,7 +37,8 @@ TEST_F(PreferencesTest, AFramesChangesAreWrittenOnceAtItsEndAndTheLastOnQuitting
   Step();
   Preferences::Current().Set("mood", "calm");
   Step();
-  EXPECT_THAT(files.operations, ElementsAre("Read preferences.json", "WriteAndFlush preferences.json.tmp",
+  EXPECT_THAT(files.operations, ElementsAre("Read preferences.json", "Remove preferences.json.tmp",
+                                            "WriteAndFlush preferences.json.tmp",
                                             "Rename preferences.json.tmp", "FlushFolder"));
 
   Preferences::Current().Set("mood", "brave");
@@ -126,8 +131,78 @@ TEST_F(WorkerTest, QuittingFinishesTasksAndThoseTheyLeadTo) {
   EXPECT_EQ(sequel.Result(), 2);
 }
 
+/// What a player, a crash or another program may leave at a name that the game writes.
+struct InTheWay {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> make;
+};
+
+std::vector<InTheWay> ThingsInTheWay(const std::filesystem::path& outside) {
+  namespace fs = std::filesystem;
+  return {
+      {"a folder with a file in it",
+       [](const fs::path& at) {
+         fs::create_directory(at);
+         std::ofstream(at / "note") << "kept";
+       }},
+      {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+      {"a link to an endless device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+      {"a file nobody may write",
+       [](const fs::path& at) {
+         std::ofstream(at) << "old";
+         fs::permissions(at, fs::perms::none);
+       }},
+      {"a link out of the folder",
+       [=](const fs::path& at) { fs::create_symlink(outside / "notes.txt", at); }},
+      {"a link to nothing outside", [=](const fs::path& at) { fs::create_symlink(outside / "ghost", at); }},
+  };
+}
+
+TEST_F(FilesTest, NothingAtTheTemporaryNameBlocksAReplacementOrLeadsItOutOfTheFolder) {
+  const TempFolder outside;
+  for (const auto& [name, make] : ThingsInTheWay(outside.Path())) {
+    SCOPED_TRACE(name);
+    outside.Write("notes.txt", "the player's own");
+    const std::filesystem::path file = data.Path() / "file";
+    make(file.string() + ".tmp");
+    ReplaceFile(Platform::Current().Files(), file, "new");
+    EXPECT_EQ(data.Read("file"), "new");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".tmp")));
+    EXPECT_EQ(outside.Read("notes.txt"), "the player's own");
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "ghost"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+  }
+  // The folder is kept, with what it held.
+  EXPECT_EQ(data.Read("file.tmp.damaged/note"), "kept");
+  EXPECT_THAT(log.warnings, Contains(EndsWith("file.tmp was in the way, and is kept as " +
+                                              (data.Path() / "file.tmp.damaged").string())));
+}
+
+TEST_F(FilesTest, AJournalThatCannotBeWrittenIsNamedOnceAndNeverHoldsThingsUp) {
+  const TempFolder outside;
+  for (const auto& [name, make] : ThingsInTheWay(outside.Path())) {
+    SCOPED_TRACE(name);
+    if (std::string_view(name) == "a file nobody may write") continue;  // one that it may append to
+    outside.Write("notes.txt", "the player's own");
+    Journal journal("journal");
+    make(data.Path() / "journal");
+    log.warnings.clear();
+    journal.Append("one\n");
+    journal.Append("two\n");
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("journal cannot be written")));
+    EXPECT_EQ(outside.Read("notes.txt"), "the player's own");
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "ghost"));
+
+    std::filesystem::remove_all(data.Path() / "journal");
+    journal.Append("three\n");
+    EXPECT_EQ(data.Read("journal"), "three\n");
+    std::filesystem::remove(data.Path() / "journal");
+  }
+}
+
 TEST_F(FilesTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
-  const Journal journal("journal");
+  Journal journal("journal");
   const std::string line = std::string(9'999, 'x') + '\n';
   for (int i = 0; i < 100; ++i) journal.Append(line);
   journal.Append("last\n");

@@ -157,20 +157,25 @@ TEST_F(SavesTest, UnreadableSaveIsKeptAndTheBackupLoaded) {
       {Utf16("{" + header + "}"), "save.dat holds none of the game's sections"},
       {Utf16(R"({"a": 1})"), "save.dat holds none of the game's sections"},
   };
+  // Each is kept under a name of its own, and none is lost to the next.
+  std::vector<std::pair<std::string, std::string>> kept;
   for (const auto& [bytes, problem] : cases) {
     SCOPED_TRACE(problem);
     log.warnings.clear();
     LaunchWith(bytes);
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(problem)));
-    EXPECT_THAT(log.warnings, Contains(EndsWith("/save.dat.corrupt")));
+    const std::string aside =
+        kept.empty() ? "save.dat.corrupt" : fmt::format("save.dat.corrupt-{}", kept.size() + 1);
+    EXPECT_THAT(log.warnings, Contains(EndsWith("/" + aside)));
     EXPECT_THAT(log.warnings,
                 Contains("save.dat cannot be loaded: loading save.dat.bak, the save before it"));
     EXPECT_EQ(TheCamp().day, 5);
 
     Save(8);
-    EXPECT_TRUE(data.Read("save.dat.corrupt") == bytes);
+    kept.emplace_back(aside, bytes);
     EXPECT_EQ(DayIn("save.dat.bak"), 5);
   }
+  for (const auto& [aside, bytes] : kept) EXPECT_TRUE(data.Read(aside) == bytes) << aside;
   Save(9);
   EXPECT_EQ(DayIn("save.dat.bak"), 8);
 }
@@ -250,8 +255,9 @@ TEST_F(SavesTest, SaveIsWhollyOldOrWhollyNewWhicheverOperationFails) {
   files->operations.clear();
   Save(2);
   const std::vector<std::string> operations = files->operations;
-  ASSERT_EQ(operations.front(), "WriteAndFlush save.dat.tmp");
+  const size_t write = std::ranges::find(operations, "WriteAndFlush save.dat.tmp") - operations.begin();
   const size_t rename = std::ranges::find(operations, "Rename save.dat.tmp") - operations.begin();
+  ASSERT_LT(write, rename);
   ASSERT_LT(rename, operations.size());
 
   for (const bool failsOnlyOne : {true, false}) {
@@ -261,11 +267,39 @@ TEST_F(SavesTest, SaveIsWhollyOldOrWhollyNewWhicheverOperationFails) {
       failsOnlyOne ? files->FailOnly(i) : files->FailFrom(i);
       Save(11);
       // Keeping the backup may fail, and the new save is written all the same.
-      const bool keepsTheBackup = i > 0 && i < rename;
+      const bool keepsTheBackup = i > write && i < rename;
       EXPECT_THAT(log.TakeErrors(), SizeIs(keepsTheBackup && !failsOnlyOne ? 2 : 1));
       Launch();
       EXPECT_EQ(TheCamp().day, i > rename || (keepsTheBackup && failsOnlyOne) ? 11 : 10);
     }
+  }
+}
+
+TEST_F(SavesTest, APlayerIsToldOnceWhenSavesBeginToFailAndOnceWhenOneLandsAgain) {
+  const std::pair<std::errc, std::string> causes[] = {
+      {std::errc::no_space_on_device, "the disk is full"},
+      {std::errc::read_only_file_system, "the folder " + data.Path().string() + " may not be written to"},
+      {std::errc::io_error, "input/output error"}};
+  for (const auto& [cause, words] : causes) {
+    SCOPED_TRACE(words);
+    Launch();
+    Save(1);
+    files->failsWith = cause;
+    files->FailEvery("WriteAndFlush");
+    Save(2);
+    Save(3);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(MatchesRegex("The game cannot be saved: " + words +
+                                         "\\. Play since [0-9][0-9]:[0-9][0-9] is not kept\\.")));
+    EXPECT_THAT(log.infos, Not(Contains(HasSubstr("saved again"))));
+
+    files->Mend();
+    Save(4);
+    Save(5);
+    EXPECT_THAT(log.infos, Contains("The game is saved again, with all play up to now").Times(1));
+    log.infos.clear();
+    Launch();
+    EXPECT_EQ(TheCamp().day, 5);
   }
 }
 
