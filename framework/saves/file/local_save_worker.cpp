@@ -104,10 +104,10 @@ void LocalSaveWorker::SafeWriteFile(std::string_view data) {
 }
 
 void LocalSaveWorker::CopyToBackup() {
+  // By way of a name of its own, so that the backup too is wholly old or wholly new.
+  const std::filesystem::path fresh = Beside(kBackupSuffix) += kTemporarySuffix;
   try {
-    // By way of a name of its own, so that the backup too is wholly old or wholly new.
     if (Files().Exists(filename)) {
-      const std::filesystem::path fresh = Beside(kBackupSuffix) += kTemporarySuffix;
       Link(filename, fresh);
       Files().Rename(fresh, PathOf(SaveFile::Backup));
     }
@@ -116,6 +116,11 @@ void LocalSaveWorker::CopyToBackup() {
     if (!std::exchange(backupCopyFails, true)) {
       Log::Error("The save before this one cannot be kept as {}, so saving goes on without it: {}",
                  NameOf(SaveFile::Backup), failure.what());
+    }
+    // A copy that did not become the backup is of no use; should it stay, the next makes room for itself.
+    try {
+      Files().Remove(fresh);
+    } catch (const std::system_error&) {
     }
   }
 }

@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 
+/// Where a file of the data folder was before the game started, if anywhere.
+enum class Was { Present, Backup, Absent };
+
 /// What a file of the data folder holds.
 enum class Holds {
   Nothing,
@@ -47,17 +50,14 @@ void PrintTo(Holds holds, std::ostream* out) {
 constexpr const char* kOlderMark = "the older save";
 constexpr const char* kNewerMark = "the newer save";
 
-/// The present save, its backup, and what the game sets aside.
-const std::string kFiles[] = {
-    "save.dat",     "save.dat.bak",     "save.dat.corrupt",        "save.dat.bak.corrupt",
-    "save.dat.tmp", "preferences.json", "preferences.json.damaged"};
 constexpr const char* kConsent = R"({"local:GdprUserConsent": "True")";
+constexpr const char* kOutsideNote = "the player's own";
 
 class DamagedFolders : public testing::Test {
  protected:
   DamagedFolders() {
     // A game of our own, to take two good saves from.
-    Start(folder);
+    EXPECT_TRUE(Start(folder));
     game->SetFocus(false);
     game->Step(2);
     const Saves::SavePacker packer;
@@ -85,12 +85,22 @@ class DamagedFolders : public testing::Test {
     return save;
   }
 
-  /// For a player who has given consent before, unless the folder has preferences already.
-  void Start(const TempFolder& data) {
-    if (data.Read("preferences.json").empty()) data.Write("preferences.json", std::string(kConsent) + "}");
+  /// For a player who has given consent before, unless the folder has preferences already. False when the
+  /// game scene is not there within half a minute.
+  [[nodiscard]] bool Start(const TempFolder& data) {
+    if (!fs::exists(fs::symlink_status(data.Path() / "preferences.json")))
+      data.Write("preferences.json", std::string(kConsent) + "}");
     game.emplace(DriverSetup{.dataFolder = data.Path()});
-    ASSERT_TRUE(game->RunUntil(
-        [&] { return game->SceneName() == SceneNames::kGame && !FindInScenes<SplashView>(); }, 30));
+    return game->RunUntil(
+        [&] { return game->SceneName() == SceneNames::kGame && !FindInScenes<SplashView>(); }, 30);
+  }
+
+  /// A visit away from the game, which saves it.
+  void SaveByLeaving() {
+    game->SetFocus(false);
+    game->Step(2);
+    game->SetFocus(true);
+    game->Step(2);
   }
 
   Holds WhatLoaded() {
@@ -102,6 +112,26 @@ class DamagedFolders : public testing::Test {
                            .openObjectsIDs;
     if (open.contains(kOlderMark)) return Holds::Older;
     return open.contains(kNewerMark) ? Holds::Newer : Holds::NewGame;
+  }
+
+  /// What each file of the folder holds. The journals are written when their buffers fill, or on quitting,
+  /// and are left out unless `journals`.
+  std::map<std::string, Holds> WhatIsIn(const TempFolder& data, const std::map<std::string, std::string>& put,
+                                        bool journals) {
+    std::map<std::string, Holds> files;
+    for (const auto& entry : fs::directory_iterator(data.Path())) {
+      const std::string name = entry.path().filename();
+      if (journals || !name.ends_with(".jsonl")) files[name] = WhatIsIn(data, name, put);
+    }
+    return files;
+  }
+
+  /// What has the name, and its bytes if it is a file.
+  static std::optional<std::pair<fs::file_type, std::string>> Snapshot(const TempFolder& data,
+                                                                       const std::string& file) {
+    const fs::file_status status = fs::symlink_status(data.Path() / file);
+    if (!fs::exists(status)) return std::nullopt;
+    return std::pair(status.type(), fs::is_regular_file(status) ? data.Read(file) : "");
   }
 
   Holds WhatIsIn(const TempFolder& data, const std::string& file,
@@ -128,26 +158,40 @@ class DamagedFolders : public testing::Test {
 };
 
 // Each row is a data folder as a player's disk may hold it. The game must start on it, from the best save
-// that it holds, say what was wrong, and after two saves have lost no good save.
+// that it holds, and say what was wrong. Its first save must leave the save that loaded as the backup, and
+// after two saves no good save may be lost, nor anything written outside the folder.
 TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
+  const TempFolder outside;
   const std::string undecryptable(300, '\x5a');
+  const std::string earlier = undecryptable + " and an earlier failure";
   const std::string torn = newer.substr(0, newer.size() / 2);
-  const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
-  const auto endless = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
-  const auto folderWithAFile = [](const fs::path& file) {
+  using Make = std::function<void(const fs::path&)>;
+  const Make pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+  const Make endless = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
+  const Make folderWithAFile = [](const fs::path& file) {
     fs::create_directories(file);
     std::ofstream(file / "note") << "not a save";
+  };
+  const Make unwritable = [](const fs::path& file) {
+    std::ofstream(file) << "old";
+    fs::permissions(file, fs::perms::none);
+  };
+  const auto linkOut = [&](const char* name) -> Make {
+    return [&, name](const fs::path& file) { fs::create_symlink(outside.Path() / name, file); };
   };
 
   struct Row {
     std::string name;
     std::map<std::string, std::string> put;
-    std::map<std::string, std::function<void(const fs::path&)>> make;
-    Holds loads;
+    std::map<std::string, Make> make;
+    Holds loads = Holds::Newer;
     /// A part of each error line, in order.
     std::vector<std::string> errors;
+    /// Parts of warnings, in any order.
     std::vector<std::string> warnings;
-    /// The files after two saves; those that are not named hold nothing, but for the preferences.
+    /// What save.dat.bak is after the first save: the save that loaded, unless that came from the backup.
+    Was backupAfterOneSave = Was::Present;
+    /// Every file of the folder after two saves, but the preferences where they still give consent.
     std::map<std::string, Holds> after;
     /// Another copy of the game has the folder already.
     bool isHeld = false;
@@ -155,175 +199,221 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
   const std::string noSave = "save.dat is missing: loading save.dat.bak, the save before it";
   const std::string badSave = "save.dat cannot be loaded: loading save.dat.bak, the save before it";
   const std::string cannotRead = "Error while processing save by LocalSaveWorker: ";
+  const std::string inTheWay = "was in the way, and is kept as ";
+  const std::string journalFails = "analytics.jsonl cannot be written";
   const std::vector<std::string> refusedErrors = {"Error during deserializing: There are no craftedLevels",
                                                   "Critical error occured during save applying",
                                                   "Could not insert into CraftSave"};
   using enum Holds;
+  using enum Was;
+  const std::map<std::string, std::string> goodPair = {{"save.dat", newer}, {"save.dat.bak", older}};
+  const auto withGoodPair = [&](std::map<std::string, std::string> more) {
+    more.insert(goodPair.begin(), goodPair.end());
+    return more;
+  };
   // What the files hold after two saves in the commonest outcomes.
   const std::map<std::string, Holds> wentOnFromSave = {{"save.dat", Newer}, {"save.dat.bak", Newer}};
+  const auto wentOnAnd = [&](std::map<std::string, Holds> more) {
+    more.insert(wentOnFromSave.begin(), wentOnFromSave.end());
+    return more;
+  };
   const std::map<std::string, Holds> tookBackupKeptFile = {
       {"save.dat", Older}, {"save.dat.bak", Older}, {"save.dat.corrupt", Damage}};
   const std::map<std::string, Holds> tookBackupKeptOther = {
       {"save.dat", Older}, {"save.dat.bak", Older}, {"save.dat.corrupt", NoFile}};
+  const std::map<std::string, Holds> newGame = {{"save.dat", NewGame}, {"save.dat.bak", NewGame}};
   const Row rows[] = {
-      {"sound", {{"save.dat", newer}, {"save.dat.bak", older}}, {}, Newer, {}, {}, wentOnFromSave},
-      {"first launch", {}, {}, NewGame, {}, {}, {{"save.dat", NewGame}, {"save.dat.bak", NewGame}}},
-      {"no save, a good backup",
-       {{"save.dat.bak", older}},
-       {},
-       Older,
-       {},
-       {noSave},
-       {{"save.dat", Older}, {"save.dat.bak", Older}}},
-      {"undecryptable",
-       {{"save.dat", undecryptable}, {"save.dat.bak", older}},
-       {},
-       Older,
-       {cannotRead + "The text stops being JSON"},
-       {badSave},
-       tookBackupKeptFile},
-      {"zero bytes",
-       {{"save.dat", ""}, {"save.dat.bak", older}},
-       {},
-       Older,
-       {cannotRead},
-       {badSave},
-       tookBackupKeptFile},
-      {"bad BSON",
-       {{"save.dat", scrambled}, {"save.dat.bak", older}},
-       {},
-       Older,
-       {cannotRead + "The save decrypts, but its BSON is damaged"},
-       {badSave},
-       tookBackupKeptFile},
-      {"a torn write",
-       {{"save.dat", newer}, {"save.dat.bak", older}, {"save.dat.tmp", torn}},
-       {},
-       Newer,
-       {},
-       {},
-       wentOnFromSave},
-      {"endless",
-       {{"save.dat.bak", older}},
-       {{"save.dat", endless}},
-       Older,
-       {"no regular file"},
-       {badSave},
-       tookBackupKeptOther},
-      {"a pipe",
-       {{"save.dat.bak", older}},
-       {{"save.dat", pipe}},
-       Older,
-       {"no regular file"},
-       {badSave},
-       tookBackupKeptOther},
-      {"a folder",
-       {{"save.dat.bak", older}},
-       {{"save.dat", folderWithAFile}},
-       Older,
-       {"no regular file"},
-       {badSave},
-       tookBackupKeptOther},
-      {"no sections",
-       {{"save.dat", noSections}, {"save.dat.bak", older}},
-       {},
-       Older,
-       {"save.dat holds none of the game's sections"},
-       {badSave},
-       tookBackupKeptFile},
-      {"a header alone",
-       {{"save.dat", headerAlone}, {"save.dat.bak", older}},
-       {},
-       Older,
-       {"save.dat holds none of the game's sections"},
-       {badSave},
-       tookBackupKeptFile},
-      {"too old to take",
-       {{"save.dat", outdated}},
-       {},
-       NewGame,
-       {},
-       {},
-       {{"save.dat", NewGame}, {"save.dat.bak", NewGame}}},
-      {"reset on purpose",
-       {{"save.dat", reset}, {"save.dat.bak", older}},
-       {},
-       NewGame,
-       {},
-       {},
-       {{"save.dat", NewGame}, {"save.dat.bak", NewGame}}},
-      {"from a newer build",
-       {{"save.dat", fromTheFuture}, {"save.dat.bak", older}},
-       {},
-       Newer,
-       {},
-       {},
-       wentOnFromSave},
-      {"a section refuses, a good backup",
-       {{"save.dat", refused}, {"save.dat.bak", older}},
-       {},
-       Older,
-       refusedErrors,
-       {"save.dat does not load in full: loading save.dat.bak, the save before it"},
-       tookBackupKeptFile},
-      {"a section refuses, no backup",
-       {{"save.dat", refused}},
-       {},
-       Newer,
-       refusedErrors,
-       {},
-       {{"save.dat", Newer}, {"save.dat.bak", Newer}, {"save.dat.corrupt", Damage}}},
-      {"the backup is a folder",
-       {{"save.dat", newer}},
-       {{"save.dat.bak", folderWithAFile}},
-       Newer,
-       {"The save before this one cannot be kept as save.dat.bak, so saving goes on without it"},
-       {},
-       {{"save.dat", Newer}, {"save.dat.bak", NoFile}}},
-      {"both undecryptable",
-       {{"save.dat", undecryptable}, {"save.dat.bak", undecryptable + "!"}},
-       {},
-       NewGame,
-       {cannotRead, "Error while processing save by BackupReader: "},
-       {},
-       {{"save.dat", NewGame},
-        {"save.dat.bak", Damage},
-        {"save.dat.corrupt", Damage},
-        {"save.dat.bak.corrupt", Damage}}},
-      {"a preference of the wrong kind",
-       {{"save.dat", newer},
-        {"save.dat.bak", older},
-        {"preferences.json",
-         std::string(kConsent) + R"(, "local:GoldWallet": "777", "local:GemsWallet": 1234})"}},
-       {},
-       Newer,
-       {R"(the value of "local:GemsWallet" is a number, not a text, and is dropped)"},
-       {},
-       wentOnFromSave},
-      {"a second copy of the game",
-       {{"save.dat", newer}, {"save.dat.bak", older}},
-       {},
-       Newer,
-       {},
-       {},
-       wentOnFromSave,
-       true},
-      {"no save, a bad backup",
-       {{"save.dat.bak", undecryptable}},
-       {},
-       NewGame,
-       {"Error while processing save by BackupReader: "},
-       {},
-       {{"save.dat", NewGame}, {"save.dat.bak", Damage}, {"save.dat.bak.corrupt", Damage}}},
+      {.name = "sound", .put = goodPair, .after = wentOnFromSave},
+      {.name = "first launch", .loads = NewGame, .backupAfterOneSave = Absent, .after = newGame},
+      {.name = "no save, a good backup",
+       .put = {{"save.dat.bak", older}},
+       .loads = Older,
+       .warnings = {noSave},
+       .backupAfterOneSave = Backup,
+       .after = {{"save.dat", Older}, {"save.dat.bak", Older}}},
+      {.name = "undecryptable",
+       .put = {{"save.dat", undecryptable}, {"save.dat.bak", older}},
+       .loads = Older,
+       .errors = {cannotRead + "The text stops being JSON"},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptFile},
+      {.name = "zero bytes",
+       .put = {{"save.dat", ""}, {"save.dat.bak", older}},
+       .loads = Older,
+       .errors = {cannotRead},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptFile},
+      {.name = "bad BSON",
+       .put = {{"save.dat", scrambled}, {"save.dat.bak", older}},
+       .loads = Older,
+       .errors = {cannotRead + "The save decrypts, but its BSON is damaged"},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptFile},
+      {.name = "a torn write", .put = withGoodPair({{"save.dat.tmp", torn}}), .after = wentOnFromSave},
+      {.name = "endless",
+       .put = {{"save.dat.bak", older}},
+       .make = {{"save.dat", endless}},
+       .loads = Older,
+       .errors = {"no regular file"},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptOther},
+      {.name = "a pipe",
+       .put = {{"save.dat.bak", older}},
+       .make = {{"save.dat", pipe}},
+       .loads = Older,
+       .errors = {"no regular file"},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptOther},
+      {.name = "a folder",
+       .put = {{"save.dat.bak", older}},
+       .make = {{"save.dat", folderWithAFile}},
+       .loads = Older,
+       .errors = {"no regular file"},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptOther},
+      {.name = "no sections",
+       .put = {{"save.dat", noSections}, {"save.dat.bak", older}},
+       .loads = Older,
+       .errors = {"save.dat holds none of the game's sections"},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptFile},
+      {.name = "a header alone",
+       .put = {{"save.dat", headerAlone}, {"save.dat.bak", older}},
+       .loads = Older,
+       .errors = {"save.dat holds none of the game's sections"},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptFile},
+      {.name = "too old to take", .put = {{"save.dat", outdated}}, .loads = NewGame, .after = newGame},
+      {.name = "reset on purpose",
+       .put = {{"save.dat", reset}, {"save.dat.bak", older}},
+       .loads = NewGame,
+       .after = newGame},
+      {.name = "from a newer build",
+       .put = {{"save.dat", fromTheFuture}, {"save.dat.bak", older}},
+       .after = wentOnFromSave},
+      {.name = "a section refuses, a good backup",
+       .put = {{"save.dat", refused}, {"save.dat.bak", older}},
+       .loads = Older,
+       .errors = refusedErrors,
+       .warnings = {"save.dat does not load in full: loading save.dat.bak, the save before it"},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptFile},
+      {.name = "a section refuses, no backup",
+       .put = {{"save.dat", refused}},
+       .errors = refusedErrors,
+       .backupAfterOneSave = Absent,
+       .after = {{"save.dat", Newer}, {"save.dat.bak", Newer}, {"save.dat.corrupt", Damage}}},
+      {.name = "the backup is a folder",
+       .put = {{"save.dat", newer}},
+       .make = {{"save.dat.bak", folderWithAFile}},
+       .errors = {"The save before this one cannot be kept as save.dat.bak, so saving goes on without it"},
+       .backupAfterOneSave = Backup,
+       .after = {{"save.dat", Newer}, {"save.dat.bak", NoFile}}},
+      {.name = "both undecryptable",
+       .put = {{"save.dat", undecryptable}, {"save.dat.bak", undecryptable + "!"}},
+       .loads = NewGame,
+       .errors = {cannotRead, "Error while processing save by BackupReader: "},
+       .backupAfterOneSave = Backup,
+       .after = {{"save.dat", NewGame},
+                 {"save.dat.bak", Damage},
+                 {"save.dat.corrupt", Damage},
+                 {"save.dat.bak.corrupt", Damage}}},
+      {.name = "a preference of the wrong kind",
+       .put = withGoodPair(
+           {{"preferences.json",
+             std::string(kConsent) + R"(, "local:GoldWallet": "777", "local:GemsWallet": 1234})"}}),
+       .errors = {R"(the value of "local:GemsWallet" is a number, not a text, and is dropped)"},
+       .after = wentOnFromSave},
+      {.name = "a second copy of the game", .put = goodPair, .after = wentOnFromSave, .isHeld = true},
+      {.name = "no save, a bad backup",
+       .put = {{"save.dat.bak", undecryptable}},
+       .loads = NewGame,
+       .errors = {"Error while processing save by BackupReader: "},
+       .backupAfterOneSave = Backup,
+       .after = {{"save.dat", NewGame}, {"save.dat.bak", Damage}, {"save.dat.bak.corrupt", Damage}}},
+      // Something at each name that a save or the preferences are first written to.
+      {.name = "a folder at each temporary name",
+       .put = goodPair,
+       .make = {{"save.dat.tmp", folderWithAFile},
+                {"save.dat.bak.tmp", folderWithAFile},
+                {"preferences.json.tmp", folderWithAFile}},
+       .warnings = {"save.dat.tmp " + inTheWay, "save.dat.bak.tmp " + inTheWay,
+                    "preferences.json.tmp " + inTheWay},
+       .after = wentOnAnd({{"save.dat.tmp.damaged", NoFile},
+                           {"save.dat.bak.tmp.damaged", NoFile},
+                           {"preferences.json.tmp.damaged", NoFile}})},
+      {.name = "a pipe, an endless link and an unwritable file at the temporary names",
+       .put = goodPair,
+       .make = {{"save.dat.tmp", pipe}, {"save.dat.bak.tmp", endless}, {"preferences.json.tmp", unwritable}},
+       .after = wentOnFromSave},
+      {.name = "an endless link, an unwritable file and a pipe at the temporary names",
+       .put = goodPair,
+       .make = {{"save.dat.tmp", endless}, {"save.dat.bak.tmp", unwritable}, {"preferences.json.tmp", pipe}},
+       .after = wentOnFromSave},
+      {.name = "an unwritable file, a pipe and an endless link at the temporary names",
+       .put = goodPair,
+       .make = {{"save.dat.tmp", unwritable}, {"save.dat.bak.tmp", pipe}, {"preferences.json.tmp", endless}},
+       .after = wentOnFromSave},
+      {.name = "links out of the folder",
+       .put = goodPair,
+       .make = {{"save.dat.tmp", linkOut("notes.txt")},
+                {"save.dat.bak.tmp", linkOut("ghost")},
+                {"preferences.json.tmp", linkOut("notes.txt")},
+                {"analytics.jsonl", linkOut("notes.txt")},
+                {"attribution.jsonl", linkOut("ghost")}},
+       .warnings = {journalFails},
+       .after = wentOnAnd({{"analytics.jsonl", NoFile}, {"attribution.jsonl", NoFile}})},
+      {.name = "pipes for journals",
+       .put = goodPair,
+       .make = {{"analytics.jsonl", pipe}, {"attribution.jsonl", pipe}},
+       .warnings = {journalFails},
+       .after = wentOnAnd({{"analytics.jsonl", NoFile}, {"attribution.jsonl", NoFile}})},
+      // What an earlier failure left aside is kept beside the new one.
+      {.name = "an earlier failure kept aside",
+       .put = {{"save.dat", undecryptable}, {"save.dat.bak", older}, {"save.dat.corrupt", earlier}},
+       .loads = Older,
+       .errors = {cannotRead},
+       .warnings = {badSave, "/save.dat.corrupt-2"},
+       .backupAfterOneSave = Backup,
+       .after = {{"save.dat", Older},
+                 {"save.dat.bak", Older},
+                 {"save.dat.corrupt", Damage},
+                 {"save.dat.corrupt-2", Damage}}},
+      {.name = "a folder where a failure is kept",
+       .put = {{"save.dat", undecryptable}, {"save.dat.bak", older}},
+       .make = {{"save.dat.corrupt", folderWithAFile}},
+       .loads = Older,
+       .errors = {cannotRead},
+       .warnings = {badSave},
+       .backupAfterOneSave = Backup,
+       .after = {{"save.dat", Older},
+                 {"save.dat.bak", Older},
+                 {"save.dat.corrupt", NoFile},
+                 {"save.dat.corrupt-2", Damage}}},
   };
 
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const TempFolder data;
+    outside.Write("notes.txt", kOutsideNote);
     for (const auto& [file, bytes] : row.put) data.Write(file, bytes);
     for (const auto& [file, make] : row.make) make(data.Path() / file);
+    const std::array before = {Snapshot(data, "save.dat"), Snapshot(data, "save.dat.bak")};
     log.warnings.clear();
-    Start(data);
+    if (!Start(data)) {
+      ADD_FAILURE() << "The game did not start";
+      game.reset();
+      log.TakeErrors();
+      continue;
+    }
     EXPECT_EQ(WhatLoaded(), row.loads);
     EXPECT_EQ(Preferences::Current().Find("local:GoldWallet"),
               row.put.contains("preferences.json") ? "777" : "1000");
@@ -340,31 +430,34 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
       EXPECT_EQ(listing(), before);
     }
 
-    // Two visits away from the game, each of which saves it.
-    for (int i = 0; i < 2; ++i) {
-      game->SetFocus(false);
-      game->Step(2);
-      game->SetFocus(true);
-      game->Step(2);
+    SaveByLeaving();
+    const auto backup = Snapshot(data, "save.dat.bak");
+    switch (row.backupAfterOneSave) {
+      case Present: EXPECT_EQ(backup, before.at(0)) << "save.dat.bak after one save"; break;
+      case Backup: EXPECT_EQ(backup, before.at(1)) << "save.dat.bak after one save"; break;
+      case Absent: EXPECT_EQ(backup, std::nullopt) << "save.dat.bak after one save"; break;
     }
-    const std::vector<std::string> errors = log.TakeErrors();
-    ASSERT_EQ(errors.size(), row.errors.size()) << testing::PrintToString(errors);
-    for (size_t i = 0; i < errors.size(); ++i) EXPECT_THAT(errors[i], HasSubstr(row.errors[i]));
-    for (const std::string& warning : row.warnings) EXPECT_THAT(log.warnings, Contains(warning));
-    const bool keepsAside =
-        row.after.contains("save.dat.corrupt") || row.after.contains("save.dat.bak.corrupt");
-    EXPECT_EQ(std::ranges::any_of(
-                  log.warnings,
-                  [](const std::string& line) { return line.find(" is kept as ") != std::string::npos; }),
-              keepsAside);
+    SaveByLeaving();
+    std::map<std::string, Holds> expected = row.after;
+    expected.try_emplace("preferences.json", Consent);
+    EXPECT_EQ(WhatIsIn(data, row.put, expected.contains("analytics.jsonl")), expected);
 
-    for (const std::string& file : kFiles) {
-      const auto expected = row.after.find(file);
-      const Holds unnamed = file == "preferences.json" ? Consent : Nothing;
-      EXPECT_EQ(WhatIsIn(data, file, row.put), expected == row.after.end() ? unnamed : expected->second)
-          << file;
-    }
+    // Quitting writes what the journals still hold.
     game.reset();
+    const std::vector<std::string> errors = log.TakeErrors();
+    std::vector<testing::Matcher<std::string>> wanted;
+    for (const std::string& error : row.errors) wanted.push_back(HasSubstr(error));
+    EXPECT_THAT(errors, testing::ElementsAreArray(wanted));
+    for (const std::string& warning : row.warnings) EXPECT_THAT(log.warnings, Contains(HasSubstr(warning)));
+    const bool keepsAside = std::ranges::any_of(
+        expected, [](const auto& file) { return file.first.find(".corrupt") != std::string::npos; });
+    EXPECT_EQ(std::ranges::any_of(log.warnings,
+                                  [](const std::string& line) {
+                                    return line.find("could not be loaded is kept as ") != std::string::npos;
+                                  }),
+              keepsAside);
+    EXPECT_EQ(outside.Read("notes.txt"), kOutsideNote);
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside.Path()), {}), 1) << "files outside the folder";
   }
 }
 
