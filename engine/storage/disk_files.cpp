@@ -16,7 +16,13 @@ namespace fs = std::filesystem;
 class OpenFile {
  public:
   OpenFile(const fs::path& path, int flags) : path(path) {
-    descriptor = Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); });
+    try {
+      descriptor = Call("open", [&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); });
+    } catch (const fs::filesystem_error& failure) {
+      if ((flags & O_NOFOLLOW) && failure.code() == std::errc::too_many_symbolic_link_levels)
+        throw fs::filesystem_error("cannot write through a link", path, failure.code());
+      throw;
+    }
   }
   OpenFile(const OpenFile&) = delete;
   ~OpenFile() { close(descriptor); }

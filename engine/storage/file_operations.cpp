@@ -17,8 +17,10 @@ void ReplaceFile(IFileOperations& files, const std::filesystem::path& file, std:
 void MakeRoom(IFileOperations& files, const std::filesystem::path& name) {
   try {
     files.Remove(name);
-  } catch (const std::system_error&) {
-    // A folder that holds anything, or a failure that renaming fails on as well.
+  } catch (const std::system_error& failure) {
+    const bool isFullFolder =
+        failure.code() == std::errc::directory_not_empty || failure.code() == std::errc::file_exists;
+    if (!isFullFolder) throw;
     Log::Warning("{} was in the way, and is kept as {}", name.string(), SetAside(files, name).string());
   }
 }
