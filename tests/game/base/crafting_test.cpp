@@ -155,6 +155,9 @@ TEST_F(Crafting, ImpossibleSavedValuesAreLoggedAndClamped) {
   EXPECT_TRUE(Crafts().IsCraftableComplete(Level("Gym#1")->Craftable()));
   EXPECT_FALSE(Crafts().IsLevelCrafted(Level("Workbench#1")));
   EXPECT_EQ(Camp().GetKeysStorage().GetUnclaimedQuantity(Named("CarKey")), 1);
+  ASSERT_TRUE(Crafts().HasCraftProcess());
+  EXPECT_EQ(Crafts().GetOwedQuantity(Named("Wood")), 0);
+  EXPECT_EQ(StorageOf("Wood").SpendableQuantity(), StorageOf("Wood").Quantity());
   EXPECT_TRUE(game->RunUntil([] { return Crafts().IsLevelCrafted(Level("Tent#1")); }, 60));
 }
 

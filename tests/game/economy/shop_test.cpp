@@ -124,6 +124,24 @@ TEST_F(Shopping, AnOfferGivenUpOnEndsAndItsPackBoughtLaterBuysNothingElse) {
   EXPECT_FALSE(Get<IUIFactory>().FindWindow<Views::ShopItemOfferPopUp>()) << "Nobody asked for this one";
 }
 
+TEST_F(Shopping, TwoOffersForASkinBuyItOnceWhenTheirPackIsBought) {
+  Shops::ShopItem& skin = Item("Skins/Knight");
+  const int price = IntegerPrice(skin);
+  Gems().Take(Gems().Balance() - (price - 50));
+  Press("Shop");
+  // Two taps in one frame, as two fingers make them: both offers wait for the same pack.
+  Buy("Skins/Knight");
+  Buy("Skins/Knight");
+  game->Run(0.5);
+  Press("BuyPack");
+  WatchAd();
+  EXPECT_EQ(skin.BoughtCount(), 1);
+  EXPECT_EQ(PaidPawns(), 1);
+  EXPECT_EQ(Gems().Balance(), price - 50 + 100 - price);
+  Press("Close");
+  EXPECT_FALSE(game->HasButton("BuyPack")) << "Nothing opened a third offer";
+}
+
 TEST_F(Shopping, APlainOfferSellsItsItemOnceHoweverFastItIsTapped) {
   Get<SignalBus>().Fire(ShowItemOffer{&Item("Packs/GoldMedium")});
   game->Run(0.5);

@@ -1,6 +1,9 @@
 #include "engine/inject/signal_bus.h"
 #include "game/base/crafting/crafts_service.h"
+#include "game/base/dinos/dino_stall.h"
+#include "game/base/dinos/tamed_dino.h"
 #include "game/base/parts/beds.h"
+#include "game/foundation/settings/craftable_dinos.h"
 #include "game/foundation/settings/pawns_settings.h"
 #include "game/foundation/settings/pawns_stats_settings.h"
 #include "game/foundation/signals.h"
@@ -24,6 +27,17 @@ class PawnRoster : public PawnsGame {
     std::vector<std::string> ids;
     for (const Ref<Pawn>& pawn : AllPawns()) ids.push_back(pawn->Skin()->ID());
     return ids;
+  }
+
+  /// The most ground that it covers in a frame over the next `seconds`, in metres a second.
+  float TopPace(const ATamedDino& dino, double seconds) {
+    float top = 0;
+    for (double left = seconds; left > 0; left -= Driver::kFrameSeconds) {
+      const Vec3 from = dino.Position();
+      game->Step();
+      top = std::max(top, glm::distance(dino.Position(), from) / Driver::kFrameSeconds);
+    }
+    return top;
   }
 };
 
@@ -130,6 +144,26 @@ TEST_F(PawnRoster, ASecondSpeedUpIsAddedToTheFirst) {
   game->Run(2);
   EXPECT_FALSE(speedUp.Enabled());
   EXPECT_EQ(FirstPawn().Stats().Move().speed, plain);
+}
+
+TEST_F(PawnRoster, ARiddenDinoHastensForTheSpeedUpAndSlowsAgainWhenItEnds) {
+  Grant({"DinoStall#1", "Iguanodon#1"});
+  const ATamedDino& dino = Camp().GetDinoStall().GetDinoSlot(Level("Iguanodon#1")->Craftable())->TamedDino();
+  const float ownPace = dino.Level()->MovementSpeed();
+  const float fastPace = ownPace * GetSettings().speedUpFactor;
+  const auto isRidden = [&] { return FirstPawn().IsMountDino() && dino.IsMoving(); };
+  Get<SpeedUp>().SetAvailable(true, /*free=*/true);
+  Order("Thicket");
+  ASSERT_TRUE(game->RunUntil(isRidden, 30));
+  EXPECT_NEAR(TopPace(dino, 1), ownPace, 0.1f);
+
+  Press("SpeedUp");
+  EXPECT_NEAR(TopPace(dino, 1), fastPace, 0.1f) << "On a ride under way";
+  ASSERT_TRUE(game->RunUntil([&] { return !isRidden(); }, 30));
+  ASSERT_TRUE(game->RunUntil(isRidden, 30)) << "The ride home";
+  EXPECT_NEAR(TopPace(dino, 1), fastPace, 0.1f) << "On a ride begun while it runs";
+  Get<SpeedUp>().Disable();  // As its countdown does.
+  EXPECT_NEAR(TopPace(dino, 1), ownPace, 0.1f) << "On a ride under way";
 }
 
 TEST_F(PawnRoster, AnIntroducedBoosterIsOfferedAtTheStartAndAfterEachUseOnceThereIsAnAd) {

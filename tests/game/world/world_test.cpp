@@ -263,6 +263,19 @@ TEST_P(ObstacleRestartTest, LeavesItUntouchedOrFinished) {
 // Seconds into its set piece of one second; before it when negative.
 INSTANTIATE_TEST_SUITE_P(Moments, ObstacleRestartTest, testing::Values(-1.0f, 0.0f, 0.5f, 2.0f));
 
+TEST_F(WorldTest, AZoneIsSavedAsSoonAsItOpens) {
+  Keys().Add(Named("CarKey"));
+  game->TouchObject("Gate");
+  game->Run(1);
+  game->Press("INTERACT");
+  ASSERT_TRUE(game->RunUntil([] { return Placed<Zone>("Second").IsOpen(); }, 60));
+  game->Step(2);
+  // Killed long before the next save that comes every 25 seconds, with none on the way out.
+  Get<NastySaver>().savingPaused = true;
+  Restart();
+  EXPECT_TRUE(Placed<Zone>("Second").IsOpen());
+}
+
 TEST_F(WorldTest, AFlockGuardsAgainAfterARestartUntilItsLastCorpseIsGone) {
   const auto hunt = [&] {
     const std::shared_ptr<Hunt> fight = Placed<DinoFlock>("Flock").StartHunt();
