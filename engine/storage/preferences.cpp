@@ -1,5 +1,10 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
@@ -19,6 +24,72 @@ std::string_view KindOf(const nlohmann::json& value) {
     case nlohmann::json::value_t::object: return "an object";
     case nlohmann::json::value_t::string: return "a text";
     default: return "a number";
+  }
+}
+
+bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
+
+/// Whether `token` is a number as JSON writes one, with nothing before or after it.
+bool IsJsonNumber(std::string_view token) {
+  size_t at = 0;
+  const auto skip = [&](std::string_view letters) {
+    if (at < token.size() && letters.find(token[at]) != std::string_view::npos) ++at;
+  };
+  const auto digits = [&] {
+    const size_t start = at;
+    while (at < token.size() && IsDigit(token[at])) ++at;
+    return at > start;
+  };
+  skip("-");
+  if (at < token.size() && token[at] == '0') {
+    ++at;
+  } else if (!digits()) {
+    return false;
+  }
+  if (at < token.size() && token[at] == '.') {
+    ++at;
+    if (!digits()) return false;
+  }
+  if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+    ++at;
+    skip("+-");
+    if (!digits()) return false;
+  }
+  return at == token.size();
+}
+
+/// Read as the parser reads it, with `strtod` and the decimal point of the locale.
+bool IsTooLargeForADouble(std::string_view number) {
+  std::string text(number);
+  std::ranges::replace(text, '.', *std::localeconv()->decimal_point);
+  return !std::isfinite(std::strtod(text.c_str(), nullptr));
+}
+
+/// The parser gives up on the whole text at a number too large for a double ("1e400"), and neither its
+/// callback nor its SAX handler hears of that number first. So, in one pass ahead of it, each such number
+/// outside the texts becomes a 0 padded with spaces to its length, which leaves every place in the text where
+/// it was: the value is then dropped as a number like any other.
+void FitNumbersIntoDoubles(std::string& json) {
+  bool inText = false;
+  for (size_t at = 0; at < json.size();) {
+    const char letter = json[at];
+    if (inText) {
+      if (letter == '"') inText = false;
+      at += letter == '\\' ? 2 : 1;
+    } else if (letter == '"') {
+      inText = true;
+      ++at;
+    } else if (letter == '-' || IsDigit(letter)) {
+      const size_t end = std::min(json.find_first_not_of("0123456789+-.eE", at), json.size());
+      const std::string_view token = std::string_view(json).substr(at, end - at);
+      if (IsJsonNumber(token) && IsTooLargeForADouble(token)) {
+        std::fill(json.begin() + at, json.begin() + end, ' ');
+        json[at] = '0';
+      }
+      at = end;
+    } else {
+      ++at;
+    }
   }
 }
 
@@ -56,8 +127,9 @@ void Preferences::Load() {
   IFileOperations& files = Platform::Current().Files();
   std::vector<std::pair<std::string, std::string_view>> dropped;
   try {
-    const std::optional<std::string> text = files.Read(file, kMaxFileBytes);
+    std::optional<std::string> text = files.Read(file, kMaxFileBytes);
     if (!text) return;
+    FitNumbersIntoDoubles(*text);
     // Not `Json`, which copies recursively while it parses: deeply nested text would overflow the stack.
     const nlohmann::json stored = nlohmann::json::parse(*text);
     if (!stored.is_object())

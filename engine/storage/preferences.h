@@ -11,7 +11,8 @@ namespace Corvane {
 /// Texts by key that survive a restart. What changes in a frame is on the disk by the end of that frame, all
 /// of it or none; a write that fails is logged and tried again at the next change and on quitting.
 /// A file that cannot be read as one JSON object is set aside with an error line, and the preferences start
-/// empty. In an object, a value that is not a text is dropped alone, with an error line that names its key.
+/// empty. In an object, a value that is not a text is dropped alone, with an error line that names its key;
+/// so is a number too large for a double.
 class Preferences {
  public:
   static constexpr const char* kFileName = "preferences.json";

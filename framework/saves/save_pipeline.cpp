@@ -8,10 +8,29 @@
 #include "engine/storage/file_operations.h"
 #include "framework/saves/file/save_io.h"
 #include "framework/saves/file/save_packer.h"
+#include "framework/saves/model/record_codec.h"
 #include "framework/saves/model/save_converter.h"
 #include "framework/saves/model/save_parser.h"
 
 namespace Corvane::Saves {
+namespace {
+
+/// Whether the file itself says it is of the current version. A save of another one may hold members that
+/// this build does not read.
+bool IsOfCurrentVersion(const Json& save) {
+  const std::string headerKey(SerializationHeader::kKey);
+  if (!save.contains(headerKey)) return false;
+  try {
+    const RecordReader header(save.at(headerKey), headerKey);
+    const std::optional<RecordReader> version = header.Member(SerializationHeader::kVersionKey);
+    return version && version->As<int>() == Serialization::CurrentVersion();
+  } catch (const std::runtime_error&) {
+    // The converters tell what is wrong with such a header.
+    return false;
+  }
+}
+
+}  // namespace
 
 void SavePipeline::Init(const ISavePacker& savePacker, const ISaveConverter& saveConverter,
                         const ISaveParser& saveParser) {
@@ -40,8 +59,10 @@ Coroutine SavePipeline::Read(ISaveIoReader* reader, std::string cid, Future<Save
 
 SaveParsingResult SavePipeline::Parse(std::string_view bytes) const {
   Json json = packer->Unpack(bytes);
+  // Asked before the converters, which stamp the current version on an older save.
+  const UnknownMembers unknown = IsOfCurrentVersion(json) ? UnknownMembers::Refused : UnknownMembers::Ignored;
   converter->ConvertToLatest(json);
-  return {.saveModel = parser->FromJson(json), .isEmptied = json.empty()};
+  return {.saveModel = parser->FromJson(json, unknown), .isEmptied = json.empty()};
 }
 
 std::string SavePipeline::ToJson(const SaveModel& model) const { return parser->ToJson(model).dump(2); }

@@ -15,6 +15,15 @@ bool SaveComponentInjector::TryDeserialize(const std::function<void()>& deserial
   }
 }
 
+// A member that the record does not know may hold what a build of the same version meant the section to
+// keep, so the record is refused rather than taken without it.
+void SaveComponentInjector::RefuseUnknownMembers(const ISaveComponent& record) const {
+  const std::vector<std::string>& paths = record.unknownMembers;
+  if (paths.empty()) return;
+  throw std::runtime_error(fmt::format("{} {} of {}", fmt::join(paths, ", "),
+                                       paths.size() == 1 ? "is no member" : "are no members", Key()));
+}
+
 void SaveComponentInjector::ThrowWrongSaveable(const ISaveable& saveable) const {
   throw std::logic_error(
       fmt::format("{} is not ISaveable<{}>", ShortTypeName(typeid(saveable)), ShortTypeName(RecordType())));

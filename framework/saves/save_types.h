@@ -18,18 +18,20 @@ class SaveComponentInjector {
 
   virtual const std::type_info& RecordType() const = 0;
   virtual std::string_view Key() const = 0;
-  virtual std::shared_ptr<const ISaveComponent> Read(const RecordReader& in) const = 0;
+  virtual std::shared_ptr<ISaveComponent> Read(const RecordReader& in) const = 0;
   virtual void Write(const ISaveComponent& record, RecordWriter out) const = 0;
 
   virtual bool CanWorkWith(const ISaveable& saveable) const = 0;
   /// The first of `saves` that is of this type, or null.
   virtual const ISaveComponent* GetSaveToInject(const SaveComponents& saves) const = 0;
-  /// False when either is of another type, or when the section refuses the record, which is logged.
+  /// False when either is of another type, or when the record has members that it does not know or the
+  /// section refuses it, which is logged.
   virtual bool TryInject(const ISaveComponent& save, ISaveable& saveable, UtcTime lastSaveTime) const = 0;
   virtual std::shared_ptr<const ISaveComponent> ExtractSave(const ISaveable& saveable) const = 0;
 
  protected:
   static bool TryDeserialize(const std::function<void()>& deserialize);
+  void RefuseUnknownMembers(const ISaveComponent& record) const;
   [[noreturn]] void ThrowWrongSaveable(const ISaveable& saveable) const;
 };
 
@@ -39,7 +41,7 @@ class SaveComponentInjectorOf : public SaveComponentInjector {
   const std::type_info& RecordType() const override { return typeid(T); }
   std::string_view Key() const override { return T::kSaveKey; }
 
-  std::shared_ptr<const ISaveComponent> Read(const RecordReader& in) const override {
+  std::shared_ptr<ISaveComponent> Read(const RecordReader& in) const override {
     return std::make_shared<T>(in.As<T>());
   }
 
@@ -58,7 +60,10 @@ class SaveComponentInjectorOf : public SaveComponentInjector {
   bool TryInject(const ISaveComponent& save, ISaveable& saveable, UtcTime lastSaveTime) const override {
     const auto* record = dynamic_cast<const T*>(&save);
     auto* section = dynamic_cast<ISaveableOf<T>*>(&saveable);
-    return record && section && TryDeserialize([&] { section->Deserialize(*record, lastSaveTime); });
+    return record && section && TryDeserialize([&] {
+             RefuseUnknownMembers(*record);
+             section->Deserialize(*record, lastSaveTime);
+           });
   }
 
   std::shared_ptr<const ISaveComponent> ExtractSave(const ISaveable& saveable) const override {

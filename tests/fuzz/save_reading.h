@@ -25,7 +25,7 @@ struct SaveReading : FuzzEngine {
     const bool isAccepted = Log::Guard([&] {
       Json json = unpack();
       converter.ConvertToLatest(json);
-      model = parser.FromJson(json);
+      model = parser.FromJson(json, UnknownMembers::Refused);
     });
     if (!isAccepted) return;
     const Json written = parser.ToJson(*model);

@@ -25,7 +25,8 @@ class PreferenceEntry {
 };
 
 /// A bool, int, text or named enumeration that outlasts the app. The store is read once, on construction;
-/// a missing or unreadable text is replaced by the default. `onValueChanged` is called with the restored
+/// a missing or unreadable text is replaced by the default, an unreadable one with an error line that names
+/// the key. `onValueChanged` is called with the restored
 /// value before the constructor returns, and after every write, also of an equal value.
 template <class T>
 class PreferenceStoredValue : public PreferenceEntry {
@@ -57,8 +58,8 @@ class PreferenceStoredValue : public PreferenceEntry {
       StoredText::Read(*text, value);
       return true;
     } catch (const std::invalid_argument& problem) {
-      Log::Error("Failed to convert type {} to string", FullTypeName(typeid(T)));
-      Log::Exception(problem);
+      Log::Error("Failed to convert type {} to string: \"{}\" holds \"{}\", which {}",
+                 FullTypeName(typeid(T)), FullKey(), *text, problem.what());
       return false;
     }
   }

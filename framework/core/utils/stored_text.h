@@ -6,7 +6,8 @@
 #include "engine/core/fields.h"
 #include "framework/core/tools/parse_integer.h"
 
-/// The text that stands for a value in the preferences. Reading throws `std::invalid_argument`.
+/// The text that stands for a value in the preferences. Reading throws `std::invalid_argument`, which says
+/// what is wrong with the text as the end of a sentence about it: "is not a 32-bit integer".
 namespace Corvane::StoredText {
 
 inline std::string From(bool value) { return value ? "True" : "False"; }
@@ -22,7 +23,7 @@ void Read(std::string_view text, bool& value);
 void Read(std::string_view text, int& value);
 inline void Read(std::string_view text, std::string& value) { value = text; }
 
-[[noreturn]] void FailUnknownName(std::string_view text, std::string_view names);
+[[noreturn]] void FailUnknownName(std::string_view names);
 
 /// From a constant's name, or from any 32-bit integer.
 template <NamedEnum Enum>
@@ -32,7 +33,7 @@ void Read(std::string_view text, Enum& value) {
   } else if (const std::optional<int> number = ParseInteger(text)) {
     value = static_cast<Enum>(*number);
   } else {
-    FailUnknownName(text, EnumNames<Enum>());
+    FailUnknownName(EnumNames<Enum>());
   }
 }
 

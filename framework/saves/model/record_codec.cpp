@@ -1,5 +1,6 @@
 #include "framework/saves/model/record_codec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -82,7 +83,7 @@ std::optional<RecordReader> RecordReader::Member(std::string_view memberName) co
     return member.first == memberName && !member.second.is_null();
   });
   if (last == members.rend()) return std::nullopt;
-  return RecordReader(last->second, last->first, this);
+  return RecordReader(last->second, last->first, *this);
 }
 
 void RecordReader::Fail(std::string_view problem) const {
@@ -97,7 +98,21 @@ void RecordReader::ExpectObject() const {
 
 void RecordReader::ForEachItem(const std::function<void(const RecordReader&)>& visit) const {
   if (!json->is_array()) Fail("must be a list");
-  for (const Json& item : *json) visit(RecordReader(item, {}, this));
+  for (const Json& item : *json) visit(RecordReader(item, {}, *this));
+}
+
+void RecordReader::ListUnknownMembers(const std::vector<std::string>& known) const {
+  for (const auto& [memberName, value] : json->get_ref<const Json::object_t&>()) {
+    if (std::ranges::find(known, memberName) == known.end())
+      unknownMembers->push_back(RecordReader(value, memberName, *this).Path());
+  }
+}
+
+void RecordReader::AddMembersWritten(const std::function<void(RecordWriter)>& write,
+                                     std::vector<std::string>& names) {
+  Json written = Json::object();
+  write(RecordWriter(written));
+  for (const auto& member : written.get_ref<const Json::object_t&>()) names.push_back(member.first);
 }
 
 std::string RecordReader::Path() const {

@@ -17,11 +17,14 @@
 ///
 /// A field is a `bool`, an `int`, a `float`, a `double`, a `std::string`, an enumeration with `ENUM_NAMES`, a
 /// struct with `FIELDS`, or a `std::vector` or `std::optional` of one of these. An empty optional is left
-/// out. A member that is absent or null keeps its initial value, and an unknown one is ignored.
+/// out. A member that is absent or null keeps its initial value. An unknown one is ignored, or listed by a
+/// reader that is asked to.
 ///
 /// A struct adds members that are written but never read, after its fields, with
 ///
 ///     void WriteDerived(Saves::RecordWriter out) const { out.Put("hasQuest", questId.has_value()); }
+///
+/// It writes the same members whatever the struct holds: a reader knows those that it writes for a new one.
 namespace Corvane::Saves {
 
 /// The place of one value in the JSON being written.
@@ -81,9 +84,11 @@ class RecordWriter {
 /// One value of the JSON being read. A value that does not convert throws, naming the path to it.
 class RecordReader {
  public:
-  /// `name` and `parent` outlive the reader.
-  RecordReader(const Json& json, std::string_view name, const RecordReader* parent = nullptr)
-      : json(&json), name(name), parent(parent) {}
+  /// `name` outlives the reader. Given `unknownMembers`, it adds to them the path of each member of a struct
+  /// read from this value, or from a value nested in it, that the struct does not know.
+  explicit RecordReader(const Json& json, std::string_view name,
+                        std::vector<std::string>* unknownMembers = nullptr)
+      : json(&json), name(name), unknownMembers(unknownMembers) {}
 
   void Read(bool& value) const;
   /// From any number that is whole and in range, or from such a number in decimal text.
@@ -125,6 +130,7 @@ class RecordReader {
     ForEachField(record, [&](const char* fieldName, auto& field, bool) {
       if (const std::optional<RecordReader> member = Member(fieldName)) member->Read(field);
     });
+    if (unknownMembers) ListUnknownMembers(KnownMembers<T>());
   }
 
   template <class T>
@@ -139,6 +145,28 @@ class RecordReader {
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
+  /// `parent` outlives the reader.
+  RecordReader(const Json& json, std::string_view name, const RecordReader& parent)
+      : json(&json), name(name), parent(&parent), unknownMembers(parent.unknownMembers) {}
+
+  /// The names of the members that a `T` is written with.
+  template <HasFields T>
+  static const std::vector<std::string>& KnownMembers() {
+    static const std::vector<std::string> names = [] {
+      const T record{};
+      std::vector<std::string> known;
+      ForEachField(record, [&](const char* fieldName, const auto&, bool) { known.emplace_back(fieldName); });
+      if constexpr (requires(RecordWriter out) { record.WriteDerived(out); }) {
+        AddMembersWritten([&](RecordWriter out) { record.WriteDerived(out); }, known);
+      }
+      return known;
+    }();
+    return names;
+  }
+
+  static void AddMembersWritten(const std::function<void(RecordWriter)>& write,
+                                std::vector<std::string>& names);
+
   template <class Enum>
   Enum ConstantNumbered(int number) const {
     std::optional<Enum> found;
@@ -152,11 +180,13 @@ class RecordReader {
   bool IsText() const;
   void ExpectObject() const;
   void ForEachItem(const std::function<void(const RecordReader&)>& visit) const;
+  void ListUnknownMembers(const std::vector<std::string>& known) const;
   std::string Path() const;
 
   const Json* json;
   std::string_view name;
-  const RecordReader* parent;
+  const RecordReader* parent = nullptr;
+  std::vector<std::string>* unknownMembers;
 };
 
 }  // namespace Corvane::Saves

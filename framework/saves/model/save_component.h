@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace Corvane::Saves {
 /// record_codec.h says what the fields may be.
 struct ISaveComponent {
   virtual ~ISaveComponent() = default;
+
+  /// The paths of the members that the record was read with and does not know, where the save was read so as
+  /// to tell them. Never written; no section is given a record that has any.
+  std::vector<std::string> unknownMembers;
 };
 
 template <class T>

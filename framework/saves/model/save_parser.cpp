@@ -27,7 +27,8 @@ SerializationHeader ReadHeader(const RecordReader& in) {
 }
 
 /// A type that is met again keeps its first place.
-void ReadRecord(const SaveComponentInjector& type, const Json& json, SaveComponents& records) {
+void ReadRecord(const SaveComponentInjector& type, const Json& json, UnknownMembers unknown,
+                SaveComponents& records) {
   if (json.is_null()) {
     throw std::runtime_error(fmt::format("Type {} is not ISaveComponent!", FullTypeName(type.RecordType())));
   }
@@ -35,7 +36,11 @@ void ReadRecord(const SaveComponentInjector& type, const Json& json, SaveCompone
     const ISaveComponent& listed = *record;
     return typeid(listed) == type.RecordType();
   });
-  (earlier != records.end() ? *earlier : records.emplace_back()) = type.Read(RecordReader(json, type.Key()));
+  std::vector<std::string> unknownMembers;
+  const std::shared_ptr<ISaveComponent> record = type.Read(
+      RecordReader(json, type.Key(), unknown == UnknownMembers::Refused ? &unknownMembers : nullptr));
+  record->unknownMembers = std::move(unknownMembers);
+  (earlier != records.end() ? *earlier : records.emplace_back()) = record;
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ Json SaveParser::ToJson(const SaveModel& model) const {
   return members;
 }
 
-SaveModel SaveParser::FromJson(const Json& json) const {
+SaveModel SaveParser::FromJson(const Json& json, UnknownMembers unknown) const {
   std::optional<SerializationHeader> header;
   SaveComponents records;
   for (const auto& [key, value] : json.get_ref<const Json::object_t&>()) {
@@ -59,7 +64,7 @@ SaveModel SaveParser::FromJson(const Json& json) const {
       if (header) throw std::runtime_error("Duplicate header in save file");
       header = ReadHeader(RecordReader(value, key));
     } else if (const SaveComponentInjector* type = types->Find(key)) {
-      ReadRecord(*type, value, records);
+      ReadRecord(*type, value, unknown, records);
     }
   }
   return {header.value_or(SerializationHeader(Time::UtcNow())), std::move(records)};

@@ -76,7 +76,9 @@ TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
   const std::pair<std::string, const char*> cases[] = {{R"({"gems": "10)", ".damaged"},
                                                        {R"(["a", "1"])", ".damaged-2"},
                                                        {"null", ".damaged-3"},
-                                                       {std::string(2'000'000, ' ') + "{}", ".damaged-4"}};
+                                                       {std::string(2'000'000, ' ') + "{}", ".damaged-4"},
+                                                       // No JSON number, if too large for one.
+                                                       {R"({"a": 01e400})", ".damaged-5"}};
   for (const auto& [contents, suffix] : cases) {
     data.Write(Preferences::kFileName, contents);
     Restart();
@@ -89,16 +91,27 @@ TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
 
 TEST_F(PreferencesTest, AValueThatIsNoTextIsDroppedAloneAndNamed) {
   const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
-  const std::pair<std::string, const char*> cases[] = {
-      {"1234", "a number"},           {"null", "null"},          {"[\"5\"]", "a list"}, {deep, "a list"},
-      {R"({"a": "5"})", "an object"}, {"false", "true or false"}};
+  // Too large for a double, which makes the JSON parser give up on the whole text.
+  const std::string huge = "1" + std::string(400, '0');
+  const std::pair<std::string, const char*> cases[] = {{"1234", "a number"},
+                                                       {"1e400", "a number"},
+                                                       {"-1.5E+400", "a number"},
+                                                       {huge, "a number"},
+                                                       {"null", "null"},
+                                                       {"[\"5\"]", "a list"},
+                                                       {"[1e999, -1e999]", "a list"},
+                                                       {deep, "a list"},
+                                                       {R"({"a": "5"})", "an object"},
+                                                       {"false", "true or false"}};
   for (const auto& [value, kind] : cases) {
-    data.Write(Preferences::kFileName, R"({"before": "1", "gems": )" + value + R"(, "after": "2"})");
+    SCOPED_TRACE(value.substr(0, 20));
+    // Texts that look like such a number, behind an escaped quote and before an escaped backslash, stay.
+    data.Write(Preferences::kFileName, R"({"before": "\"1e400\\", "gems": )" + value + R"(, "after": "2"})");
     Restart();
     EXPECT_FALSE(Preferences::Current().HasKey("gems")) << kind;
-    EXPECT_EQ(Preferences::Current().Find("before"), "1") << kind;
+    EXPECT_EQ(Preferences::Current().Find("before"), R"("1e400\)") << kind;
     EXPECT_EQ(Preferences::Current().Find("after"), "2") << kind;
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::EndsWith(fmt::format(
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(EndsWith(fmt::format(
                                       ": the value of \"gems\" is {}, not a text, and is dropped", kind))));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "preferences.json.damaged")) << kind;
   }

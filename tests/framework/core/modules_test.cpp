@@ -81,23 +81,32 @@ TEST_F(StoredValues, ReadTheOtherSpellings) {
   EXPECT_EQ(restored("10", SystemLanguage::Russian), SystemLanguage::English);
 }
 
-TEST_F(StoredValues, TextThatDoesNotParseGivesWayToTheDefault) {
-  for (const char* text : {"", "many", "12x", "+-1", "99999999999"}) {
-    Preferences::Current().Set("local:Gems", text);
-    EXPECT_EQ(PreferenceStoredValue<int>("Gems", 1000).Value(), 1000) << text;
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to convert type int to string", testing::_));
-    EXPECT_EQ(Preferences::Current().Find("local:Gems"), "1000");
+TEST_F(StoredValues, TextThatDoesNotParseGivesWayToTheDefaultInALineThatNamesTheKey) {
+  const auto restored = [&](const char* text, auto defaultValue) {
+    Preferences::Current().Set("local:Key", text);
+    const auto value = PreferenceStoredValue<decltype(defaultValue)>("Key", defaultValue).Value();
+    EXPECT_EQ(Preferences::Current().Find("local:Key"), StoredText::From(defaultValue)) << text;
+    return value;
+  };
+  for (const char* text : {"", "NaN", "12x", "+-1", "99999999999"}) {
+    EXPECT_EQ(restored(text, 1000), 1000) << text;
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(fmt::format("Failed to convert type int to string: \"local:Key\" holds \"{}\", "
+                                        "which is not a 32-bit integer",
+                                        text)));
   }
 
-  Preferences::Current().Set("local:Lang", "Klingon");
-  EXPECT_EQ(PreferenceStoredValue<SystemLanguage>("Lang", SystemLanguage::Russian).Value(),
-            SystemLanguage::Russian);
-  EXPECT_THAT(log.TakeErrors(),
-              ElementsAre(testing::StartsWith("Failed to convert type"),
-                          testing::EndsWith(
-                              "\"Klingon\" is an unknown name: it must be one of Unknown, English, "
-                              "Chinese, French, German, Italian, Japanese, Korean, Polish, "
-                              "Portuguese, Russian, Spanish, Turkish, Ukrainian, or a 32-bit integer")));
+  EXPECT_TRUE(restored("yes", true));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to convert type bool to string: \"local:Key\" holds "
+                                            "\"yes\", which is neither True nor False"));
+
+  EXPECT_EQ(restored("Klingon", SystemLanguage::Russian), SystemLanguage::Russian);
+  EXPECT_THAT(
+      log.TakeErrors(),
+      ElementsAre("Failed to convert type Corvane.SystemLanguage to string: \"local:Key\" holds "
+                  "\"Klingon\", which is an unknown name: it must be one of Unknown, English, Chinese, "
+                  "French, German, Italian, Japanese, Korean, Polish, Portuguese, Russian, Spanish, "
+                  "Turkish, Ukrainian, or a 32-bit integer"));
 }
 
 }  // namespace

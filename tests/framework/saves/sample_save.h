@@ -33,8 +33,10 @@ struct Diary : ISaveComponent {
   static constexpr std::string_view kSaveKey = "Diary";
 
   int day = 1;
+  double steps = 0;
+  std::optional<Crate> lastCrate;
 
-  FIELDS(Diary, (), (), (day));
+  FIELDS(Diary, (), (), (day, steps, lastCrate));
 };
 
 inline SaveTypes Types() { return SaveTypes::Of<Camp, Diary>(); }

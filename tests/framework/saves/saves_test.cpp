@@ -91,7 +91,7 @@ TEST_F(SavesTest, WritesFieldsInOrderAndReadsThemBack) {
   EXPECT_EQ(SavePacker().Unpack(data.Read("save.dat")).dump(),
             R"({"header":{"saveDate":"2030-01-01T00:00:00.000Z","serializationVersion":3},)"
             R"("Camp":{"day":7,"isLit":false,"weather":"Rain","crates":[{"id":"wood","weight":0.5}],)"
-            R"("hasQuest":false},"Diary":{"day":1}})");
+            R"("hasQuest":false},"Diary":{"day":1,"steps":0.0}})");
   EXPECT_FALSE(Exists("save.dat.bak") || Exists("save.dat.tmp"));
 
   Launch();
@@ -107,6 +107,7 @@ TEST_F(SavesTest, AgreesWithAnIndependentWriter) {
   EXPECT_EQ(TheCamp().quest, "Вышка");
   EXPECT_THAT(TheCamp().crates, ElementsAre(Crate{"wood", 2.5f}, Crate{"steel", 3}));
   EXPECT_EQ(TheDiary().day, 4);
+  EXPECT_EQ(TheDiary().steps, 1ll << 40);
   EXPECT_EQ(The<Section<Diary>>().timeAway, 90min + 250ms);
 
   const Json json = SavePacker().Unpack(Fixture("foreign_save.dat"));
@@ -247,6 +248,60 @@ TEST_F(SavesTest, SaveThatDoesNotApplyGivesWayToABackupThatDoes) {
       EXPECT_EQ(DayIn("save.dat.bak"), 20);
     }
   }
+}
+
+// Each section is refused alone, as if it could not take its record, and only in a save of this version.
+TEST_F(SavesTest, AMemberThatARecordOfThisVersionDoesNotKnowRefusesItsSection) {
+  const auto save = [](int version, std::string_view camp, std::string_view diary) {
+    return Utf16(
+        fmt::format(R"({{"header": {{"serializationVersion": {}}}, "Camp": {}, "Diary": {}, "Gone": 1}})",
+                    version, camp, diary));
+  };
+  const std::string_view camp = R"({"weather": "Rain"})";
+  const std::string_view diary = R"({"day": 4})";
+  const std::string_view campWithTwo = R"({"weather": "Rain", "night": 3, "dusk": null})";
+  const std::string_view diaryWithOne = R"({"day": 4, "lastCrate": {"id": "tin", "size": 1}})";
+  struct Case {
+    int version;
+    std::string_view camp, diary;
+    /// The section refused, and why; none where both are taken.
+    std::string_view section, refusal;
+  };
+  const Case cases[] = {
+      {3, R"({"weather": "Rain", "night": 3})", diary, "Camp", "Camp.night is no member of Camp"},
+      {3, campWithTwo, diary, "Camp", "Camp.night, Camp.dusk are no members of Camp"},
+      {3, R"({"weather": "Rain", "crates": [{"id": "a"}, {"id": "b", "colour": "red"}]})", diary, "Camp",
+       "Camp.crates[1].colour is no member of Camp"},
+      {3, camp, diaryWithOne, "Diary", "Diary.lastCrate.size is no member of Diary"},
+      // Written, never read.
+      {3, R"({"weather": "Rain", "hasQuest": true})", diary, "", ""},
+      {2, campWithTwo, diaryWithOne, "", ""},
+      {4, campWithTwo, diaryWithOne, "", ""},
+  };
+  for (const auto& [version, campText, diaryText, section, refusal] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", version, campText, diaryText));
+    LaunchWith(save(version, campText, diaryText));
+
+    if (section.empty()) {
+      EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    } else {
+      EXPECT_THAT(log.TakeErrors(),
+                  ElementsAre(fmt::format("Error during deserializing: {}", refusal),
+                              "Critical error occured during save applying",
+                              fmt::format("runtime_error: Could not insert into Section<{}>", section)));
+    }
+    // A member that is absent keeps its initial value.
+    EXPECT_EQ(TheCamp().day, 1);
+    EXPECT_EQ(TheCamp().weather, section == "Camp" ? Weather::Dry : Weather::Rain);
+    EXPECT_EQ(TheDiary().day, section == "Diary" ? 1 : 4);
+  }
+
+  data.Write("save.dat.bak", save(3, R"({"day": 5})", diary));
+  LaunchWith(save(3, campWithTwo, diary));
+  EXPECT_THAT(log.TakeErrors(), SizeIs(3));
+  EXPECT_THAT(log.warnings,
+              Contains("save.dat does not load in full: loading save.dat.bak, the save before it"));
+  EXPECT_EQ(TheCamp().day, 5);
 }
 
 TEST_F(SavesTest, SaveIsWhollyOldOrWhollyNewWhicheverOperationFails) {
