@@ -72,6 +72,11 @@ class DamagedFolders : public testing::Test {
     fromAnotherTime = Marked(played, kNewerMark);
     fromAnotherTime["Craft"] = Json::object();
     refused = packer.Pack(fromAnotherTime);
+    fromAnotherTime = Marked(played, kNewerMark);
+    Json& environment = fromAnotherTime["Environment"];
+    environment["openObjectsIDt"] = environment["openObjectsIDs"];
+    environment.erase("openObjectsIDs");
+    foreign = packer.Pack(fromAnotherTime);
     noSections = packer.Pack(Json::object({{"a", 1}}));
     reset = packer.Pack(Json::object());
     headerAlone = packer.Pack(Json::object({{"header", played["header"]}}));
@@ -154,7 +159,8 @@ class DamagedFolders : public testing::Test {
   LogCapture log;
   TempFolder folder;
   std::optional<Driver> game;
-  std::string older, newer, outdated, fromTheFuture, refused, noSections, reset, headerAlone, scrambled;
+  std::string older, newer, outdated, fromTheFuture, refused, foreign, noSections, reset, headerAlone,
+      scrambled;
 };
 
 // Each row is a data folder as a player's disk may hold it. The game must start on it, from the best save
@@ -330,6 +336,20 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
        .put = withGoodPair(
            {{"preferences.json",
              std::string(kConsent) + R"(, "local:GoldWallet": "777", "local:GemsWallet": 1234})"}}),
+       .errors = {R"(the value of "local:GemsWallet" is a number, not a text, and is dropped)"},
+       .after = wentOnFromSave},
+      {.name = "a key that a section does not know, a good backup",
+       .put = {{"save.dat", foreign}, {"save.dat.bak", older}},
+       .loads = Older,
+       .errors = {"Error during deserializing: Environment.openObjectsIDt is no member of Environment",
+                  "Critical error occured during save applying", "Could not insert into EnvironmentSave"},
+       .warnings = {"save.dat does not load in full: loading save.dat.bak, the save before it"},
+       .backupAfterOneSave = Backup,
+       .after = tookBackupKeptFile},
+      {.name = "a preference too large for a number",
+       .put = withGoodPair(
+           {{"preferences.json",
+             std::string(kConsent) + R"(, "local:GoldWallet": "777", "local:GemsWallet": 1e400})"}}),
        .errors = {R"(the value of "local:GemsWallet" is a number, not a text, and is dropped)"},
        .after = wentOnFromSave},
       {.name = "a second copy of the game", .put = goodPair, .after = wentOnFromSave, .isHeld = true},
