@@ -49,14 +49,21 @@ Coroutine WaitAndApplySaveCommand::Execute() {
   const Outcome fromBackup = backup.isEmptied ? Outcome::Missing : Load(backup, SaveFile::Backup);
   if (fromBackup == Outcome::Whole) co_return;
 
-  // 3. and 4. The sections hold what the last save applied gave.
+  GoOnWithoutAWholeSave(present, fromPresent, fromBackup);
+}
+
+void WaitAndApplySaveCommand::GoOnWithoutAWholeSave(const SaveParsingResult& present, Outcome fromPresent,
+                                                    Outcome fromBackup) const {
+  // 3.
   if (fromPresent == Outcome::Partial && fromBackup == Outcome::Partial) {
     Log::Warning("Neither loads in full, so the game goes on from what {} gave",
                  io->NameOf(SaveFile::Present));
     TryApply(LocalSaveData(present));
   } else if (fromPresent != Outcome::Partial && fromBackup != Outcome::Partial) {
+    // 4. Nothing was applied.
     TryApply(InitialSaveData());
   }
+  // Otherwise one of them was applied, and the sections hold what it gave.
 }
 
 WaitAndApplySaveCommand::Outcome WaitAndApplySaveCommand::Load(const SaveParsingResult& read,

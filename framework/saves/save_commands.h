@@ -45,6 +45,8 @@ class WaitAndApplySaveCommand : public Command {
 
   /// Applies what reading a file gave, if it holds records, and keeps a file that fails aside.
   Outcome Load(const SaveParsingResult& read, SaveFile file) const;
+  /// The last steps of the rule, once neither file has loaded in full.
+  void GoOnWithoutAWholeSave(const SaveParsingResult& present, Outcome fromPresent, Outcome fromBackup) const;
   /// Logs why it did not apply in full.
   bool TryApply(const SaveData& save) const;
 
