@@ -8,8 +8,8 @@
 namespace Corvane::Saves {
 
 /// The save as "save.dat" in the data folder. Beside it, ".tmp" is the save being written, ".bak" the one
-/// before (and ".bak.tmp" that one on its way there), and ".corrupt", ".corrupt-2" and so on each save that
-/// could not be loaded, as ".bak.corrupt" and on each such backup.
+/// before (and ".bak.tmp" that one on its way there), ".corrupt" a save that could not be loaded and
+/// ".bak.corrupt" such a backup, each of them followed by "-2", "-3" and so on where an earlier one is kept.
 ///
 /// Once a save has been written, "save.dat" is a whole one at every instant, whatever fails, and so is the
 /// backup once there is one. A write moves the present save into the backup's place only when it is sound: it
