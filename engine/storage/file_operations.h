@@ -48,6 +48,10 @@ void MakeRoom(IFileOperations& files, const std::filesystem::path& name);
 /// The first of "wanted", "wanted-2", "wanted-3" and so on that nothing has.
 std::filesystem::path FreeName(IFileOperations& files, const std::filesystem::path& wanted);
 
+/// Why writing into `folder` failed, in words that a player can act on: "the disk is full", "the folder …
+/// may not be written to", or the system's own message.
+std::string WhyWritingFails(const std::exception& failure, const std::filesystem::path& folder);
+
 /// Renames a file that cannot be used to the first free name of "file.damaged", "file.damaged-2" and so on,
 /// and returns that name.
 std::filesystem::path SetAside(IFileOperations& files, const std::filesystem::path& file);

@@ -1,7 +1,5 @@
 #include "framework/saves/file/local_save_worker.h"
 
-#include <cerrno>
-
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/file_operations.h"
@@ -25,22 +23,6 @@ Future<std::optional<std::string>> ReadWhole(const std::filesystem::path& file) 
 void Link(const std::filesystem::path& from, const std::filesystem::path& to) {
   MakeRoom(Files(), to);
   Files().LinkOrCopy(from, to);
-}
-
-/// Why saving failed, in words that a player can act on.
-std::string ReasonOf(const std::exception& failure, const std::filesystem::path& folder) {
-  const auto* system = dynamic_cast<const std::system_error*>(&failure);
-  if (!system) return failure.what();
-  const std::error_code code = system->code();
-  if (code == std::errc::no_space_on_device || code == std::error_code(EDQUOT, std::generic_category()))
-    return "the disk is full";
-  if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
-      code == std::errc::operation_not_permitted) {
-    return fmt::format("the folder {} may not be written to", folder.string());
-  }
-  std::string reason = code.message();
-  if (!reason.empty()) reason.front() = static_cast<char>(std::tolower(reason.front()));
-  return reason;
 }
 
 }  // namespace
@@ -69,7 +51,7 @@ Future<bool> LocalSaveWorker::Write(std::string_view data, std::string_view) {
 void LocalSaveWorker::ReportFailure(const std::exception& failure) {
   if (!std::exchange(isFailing, true)) {
     Log::Error("The game cannot be saved: {}. Play since {} is not kept.",
-               ReasonOf(failure, filename.parent_path()), LocalClockText(keptUntil));
+               WhyWritingFails(failure, filename.parent_path()), LocalClockText(keptUntil));
   }
   // The details, for whoever looks into it, once for each new cause.
   if (std::exchange(lastFailure, failure.what()) != failure.what()) Log::Warning("{}", failure.what());
