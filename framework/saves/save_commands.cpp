@@ -49,31 +49,33 @@ Coroutine WaitAndApplySaveCommand::Execute() {
   const Outcome fromBackup = backup.isEmptied ? Outcome::Missing : Load(backup, SaveFile::Backup);
   if (fromBackup == Outcome::Whole) co_return;
 
-  GoOnWithoutAWholeSave(present, fromPresent, fromBackup);
-}
-
-void WaitAndApplySaveCommand::GoOnWithoutAWholeSave(const SaveParsingResult& present, Outcome fromPresent,
-                                                    Outcome fromBackup) const {
   // 3.
-  if (fromPresent == Outcome::Partial && fromBackup == Outcome::Partial) {
-    Log::Warning("Neither loads in full, so the game goes on from what {} gave",
-                 io->NameOf(SaveFile::Present));
-    TryApply(LocalSaveData(present));
-  } else if (fromPresent != Outcome::Partial && fromBackup != Outcome::Partial) {
-    // 4. Nothing was applied.
+  if (fromPresent == Outcome::Partial) {
+    GoOnFrom(present, SaveFile::Present);
+  } else if (fromBackup == Outcome::Partial) {
+    GoOnFrom(backup, SaveFile::Backup);
+  } else {
+    // 4.
     TryApply(InitialSaveData());
   }
-  // Otherwise one of them was applied, and the sections hold what it gave.
 }
 
-WaitAndApplySaveCommand::Outcome WaitAndApplySaveCommand::Load(const SaveParsingResult& read,
-                                                               SaveFile file) const {
+void WaitAndApplySaveCommand::GoOnFrom(const SaveParsingResult& read, SaveFile file) {
+  // Applied once more, it would say once more why it does not apply in full.
+  if (held == file) return;
+  Log::Warning("Neither loads in full, so the game goes on from what {} gave", io->NameOf(file));
+  TryApply(LocalSaveData(read));
+  held = file;
+}
+
+WaitAndApplySaveCommand::Outcome WaitAndApplySaveCommand::Load(const SaveParsingResult& read, SaveFile file) {
   if (read.IsMissing()) return Outcome::Missing;
   if (!read.HasRecords()) {
     if (!read.hasErrors) Log::Error("{} holds none of the game's sections", io->NameOf(file));
     io->KeepAsCorrupt(file);
     return Outcome::Unreadable;
   }
+  held = file;
   if (TryApply(LocalSaveData(read))) return Outcome::Whole;
   io->KeepAsCorrupt(file);
   return Outcome::Partial;

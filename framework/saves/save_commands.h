@@ -31,7 +31,7 @@ class StartProcessingSavesCommand : public Command {
 ///    begins a new game.
 /// 2. Else save.dat.bak, if it loads in full: save.dat was missing, could not be read, held no section, or a
 ///    section refused its record.
-/// 3. Else what the newer of the two that was applied gave, as far as it applied.
+/// 3. Else what the newer of the two that applied in part gave, as far as it applied.
 /// 4. Else a new game.
 ///
 /// A file that is there and fails, in reading or in applying, is kept aside and never becomes the backup.
@@ -44,9 +44,9 @@ class WaitAndApplySaveCommand : public Command {
   enum class Outcome { Missing, Unreadable, Partial, Whole };
 
   /// Applies what reading a file gave, if it holds records, and keeps a file that fails aside.
-  Outcome Load(const SaveParsingResult& read, SaveFile file) const;
-  /// The last steps of the rule, once neither file has loaded in full.
-  void GoOnWithoutAWholeSave(const SaveParsingResult& present, Outcome fromPresent, Outcome fromBackup) const;
+  Outcome Load(const SaveParsingResult& read, SaveFile file);
+  /// Gives the sections what a file that applied in part gave, unless they hold it already.
+  void GoOnFrom(const SaveParsingResult& read, SaveFile file);
   /// Logs why it did not apply in full.
   bool TryApply(const SaveData& save) const;
 
@@ -54,6 +54,8 @@ class WaitAndApplySaveCommand : public Command {
   SaveHolder* holder = nullptr;
   ISaveIoWorker* io = nullptr;
   SavePipeline* pipeline = nullptr;
+  /// The file that the sections hold what they were last given from, if any.
+  std::optional<SaveFile> held;
 };
 
 class TryUnblockSavesCommand : public LockableCommand {
