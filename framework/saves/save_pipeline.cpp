@@ -68,7 +68,7 @@ SaveParsingResult SavePipeline::Parse(std::string_view bytes) const {
 std::string SavePipeline::ToJson(const SaveModel& model) const { return parser->ToJson(model).dump(2); }
 
 void SavePipeline::Dump(const SaveModel& model, std::string_view fileName) const {
-  Platform::Current().Files().WriteAndFlush(Engine::Current().Setup().dataFolder / fileName, ToJson(model));
+  ReplaceFile(Platform::Current().Files(), Engine::Current().Setup().dataFolder / fileName, ToJson(model));
 }
 
 }  // namespace Corvane::Saves
