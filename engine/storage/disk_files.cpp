@@ -85,7 +85,12 @@ constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
 bool DiskFiles::Exists(const Path& file) { return fs::exists(fs::symlink_status(file)); }
 
 std::optional<std::string> DiskFiles::Read(const Path& file, size_t maxBytes) {
-  if (!fs::exists(file)) return std::nullopt;
+  if (!Exists(file)) return std::nullopt;
+  // A link that leads nowhere has the name all the same: what is there is no file, rather than none.
+  if (!fs::exists(file)) {
+    throw fs::filesystem_error("cannot read what is no regular file", file,
+                               std::make_error_code(std::errc::no_such_file_or_directory));
+  }
   // Opening a pipe or a device waits for whatever is at its other end; they hold no stored data.
   OpenFile source(file, O_RDONLY | O_NONBLOCK);
   source.ExpectRegular("read");
@@ -116,6 +121,11 @@ size_t DiskFiles::Append(const Path& file, std::string_view bytes) {
 void DiskFiles::Rename(const Path& from, const Path& to) { fs::rename(from, to); }
 
 void DiskFiles::LinkOrCopy(const Path& from, const Path& to) {
+  // A second name for a link would be a second link, and a pipe or a device holds nothing to keep.
+  if (!fs::is_regular_file(fs::symlink_status(from))) {
+    throw fs::filesystem_error("cannot copy what is no regular file", from,
+                               std::make_error_code(std::errc::not_supported));
+  }
   std::error_code noLink;
   fs::create_hard_link(from, to, noLink);
   if (!noLink) return;

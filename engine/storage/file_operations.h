@@ -18,8 +18,8 @@ class IFileOperations {
 
   /// Whether anything has the name, a link that leads nowhere included.
   virtual bool Exists(const Path& file) = 0;
-  /// Empty when there is no such file. A file of more than `maxBytes` is a failure, and so is anything but a
-  /// regular file.
+  /// Empty when nothing has the name. A file of more than `maxBytes` is a failure, and so is anything but a
+  /// regular file, a link that leads nowhere among them.
   virtual std::optional<std::string> Read(const Path& file, size_t maxBytes) = 0;
   /// Creates the file, whose name must be free, and returns once the bytes are on the disk.
   virtual void WriteAndFlush(const Path& file, std::string_view bytes) = 0;
@@ -28,7 +28,7 @@ class IFileOperations {
   virtual size_t Append(const Path& file, std::string_view bytes) = 0;
   /// In one step, replacing `to` if it exists.
   virtual void Rename(const Path& from, const Path& to) = 0;
-  /// Gives the contents a second name, which must be free, and leaves `from` in place.
+  /// Gives the contents of a regular file a second name, which must be free, and leaves `from` in place.
   virtual void LinkOrCopy(const Path& from, const Path& to) = 0;
   /// Removes a file, a link or an empty folder. A name that nothing has is no failure.
   virtual void Remove(const Path& file) = 0;

@@ -1,5 +1,7 @@
 #include "tests/support/faulty_files.h"
 
+#include <algorithm>
+
 #include "engine/platform/platform.h"
 
 namespace Corvane {
@@ -14,8 +16,11 @@ void FaultyFiles::FailFrom(size_t index) {
   fails = [this, before = operations.size() + index] { return operations.size() > before; };
 }
 
-void FaultyFiles::FailEvery(std::string start) {
-  fails = [this, start = std::move(start)] { return operations.back().starts_with(start); };
+void FaultyFiles::FailEvery(std::vector<std::string> starts) {
+  fails = [this, starts = std::move(starts)] {
+    return std::ranges::any_of(
+        starts, [&](const std::string& start) { return operations.back().starts_with(start); });
+  };
 }
 
 bool FaultyFiles::Exists(const Path& file) {

@@ -23,7 +23,9 @@ class FaultyFiles : public IFileOperations {
   /// Fails one operation and all after it, which leaves the disk as a crash there would.
   void FailFrom(size_t index);
   /// Fails each operation whose description starts so.
-  void FailEvery(std::string start);
+  void FailEvery(std::string start) { FailEvery(std::vector{std::move(start)}); }
+  /// Fails each operation whose description starts with any of them.
+  void FailEvery(std::vector<std::string> starts);
   void Mend() { fails = nullptr; }
 
   bool Exists(const Path& file) override;

@@ -25,6 +25,21 @@ void Link(const std::filesystem::path& from, const std::filesystem::path& to) {
   Files().LinkOrCopy(from, to);
 }
 
+/// Renames `from` to `to` in one step. A folder at `to`, which no rename can replace, makes room first.
+void TakeName(const std::filesystem::path& from, const std::filesystem::path& to) {
+  try {
+    Files().Rename(from, to);
+  } catch (const std::system_error& failure) {
+    const std::error_code code = failure.code();
+    if (code != std::errc::is_a_directory && code != std::errc::directory_not_empty &&
+        code != std::errc::file_exists) {
+      throw;
+    }
+    MakeRoom(Files(), to);
+    Files().Rename(from, to);
+  }
+}
+
 }  // namespace
 
 LocalSaveWorker::LocalSaveWorker()
@@ -58,13 +73,8 @@ void LocalSaveWorker::ReportFailure(const std::exception& failure) {
 }
 
 void LocalSaveWorker::KeepAsCorrupt(SaveFile file) {
-  if (file == SaveFile::Present) {
-    presentIsSound = false;
-    owesCorruptCopy = !KeepCopy(file);
-  } else {
-    backupIsKept = true;
-    KeepCopy(file);
-  }
+  if (file == SaveFile::Present) presentIsSound = false;
+  KeepCopy(file);
 }
 
 std::string LocalSaveWorker::NameOf(SaveFile file) const { return PathOf(file).filename().string(); }
@@ -73,15 +83,17 @@ void LocalSaveWorker::SafeWriteFile(std::string_view data) {
   const std::filesystem::path temporary = Beside(kTemporarySuffix);
   MakeRoom(Files(), temporary);
   Files().WriteAndFlush(temporary, data);
+  // A failed backup that is kept is replaced by the save before this one; one that is not keeps its name.
+  if (OwesCopy(SaveFile::Backup)) KeepCopy(SaveFile::Backup);
   // The old save is linked rather than moved away, so that its name is never without a file.
-  if (presentIsSound && !backupIsKept) CopyToBackup();
-  if (owesCorruptCopy && !KeepCopy(SaveFile::Present)) {
+  if (presentIsSound && !OwesCopy(SaveFile::Backup)) CopyToBackup();
+  if (OwesCopy(SaveFile::Present)) KeepCopy(SaveFile::Present);
+  if (OwesCopy(SaveFile::Present)) {
     throw std::runtime_error(fmt::format(
         "{}, which could not be loaded, cannot be kept aside, and is not written over", kFileName));
   }
   Files().Rename(temporary, filename);
   presentIsSound = true;
-  owesCorruptCopy = false;
   Files().FlushFolder(filename.parent_path());
 }
 
@@ -91,7 +103,7 @@ void LocalSaveWorker::CopyToBackup() {
   try {
     if (Files().Exists(filename)) {
       Link(filename, fresh);
-      Files().Rename(fresh, PathOf(SaveFile::Backup));
+      TakeName(fresh, PathOf(SaveFile::Backup));
     }
     backupCopyFails = false;
   } catch (const std::exception& failure) {
@@ -107,22 +119,24 @@ void LocalSaveWorker::CopyToBackup() {
   }
 }
 
-bool LocalSaveWorker::KeepCopy(SaveFile file) {
+void LocalSaveWorker::KeepCopy(SaveFile file) {
   const std::filesystem::path faulty = PathOf(file);
+  bool& owesCopy = owesCorruptCopy[static_cast<size_t>(file)];
   try {
-    if (!Files().Exists(faulty)) return true;
-    // A name that no earlier failure has, so that none is lost.
-    const std::filesystem::path aside = FreeName(Files(), std::filesystem::path(faulty) += kCorruptSuffix);
-    try {
-      Files().LinkOrCopy(faulty, aside);
-    } catch (const std::exception&) {
-      Files().Rename(faulty, aside);
+    if (Files().Exists(faulty)) {
+      // A name that no earlier failure has, so that none is lost.
+      const std::filesystem::path aside = FreeName(Files(), std::filesystem::path(faulty) += kCorruptSuffix);
+      try {
+        Files().LinkOrCopy(faulty, aside);
+      } catch (const std::exception&) {
+        Files().Rename(faulty, aside);
+      }
+      Log::Warning("The save that could not be loaded is kept as {}", aside.string());
     }
-    Log::Warning("The save that could not be loaded is kept as {}", aside.string());
-    return true;
+    owesCopy = false;
   } catch (const std::exception& failure) {
-    Log::Error("{} could not be kept aside: {}", faulty.filename().string(), failure.what());
-    return false;
+    if (!std::exchange(owesCopy, true))
+      Log::Error("{} could not be kept aside: {}", faulty.filename().string(), failure.what());
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 
 #include "engine/scene/engine.h"
@@ -13,9 +14,10 @@ namespace Corvane::Saves {
 ///
 /// Once a save has been written, "save.dat" is a whole one at every instant, whatever fails, and so is the
 /// backup once there is one. A write moves the present save into the backup's place only when it is sound: it
-/// loaded, or this process wrote it. A backup that failed is never replaced, and a save that failed is never
-/// written over before it is kept. Nothing left at a temporary name stands in the way of a write. Results are
-/// complete when they are returned.
+/// loaded, or this process wrote it. A file that failed is never written over before it is kept, and what has
+/// a name without being a file (a link that leads nowhere, a folder) never becomes the backup. Nothing left
+/// at a temporary name, nor a folder at the backup's, stands in the way of a write. Results are complete when
+/// they are returned.
 class LocalSaveWorker : public ISaveIoWorker {
  public:
   /// Far above any real save; a larger file is not even read.
@@ -47,17 +49,18 @@ class LocalSaveWorker : public ISaveIoWorker {
   /// Logs a failure once, until a copy succeeds again: the new save is written all the same.
   void CopyToBackup();
   /// Links, or copies, or at worst moves the file to a name of its own: one that cannot be copied cannot be
-  /// replaced either. Returns whether it is kept.
-  bool KeepCopy(SaveFile file);
+  /// replaced either. Until it is kept, the file is owed a copy, which each write tries again; a failure is
+  /// logged once until it succeeds.
+  void KeepCopy(SaveFile file);
+  bool OwesCopy(SaveFile file) const { return owesCorruptCopy[static_cast<size_t>(file)]; }
   void ReportFailure(const std::exception& failure);
 
   std::filesystem::path filename;
   BackupReader backup{*this};
   bool presentIsSound = true;
-  bool backupIsKept = false;
   bool backupCopyFails = false;
-  /// The present save is faulty and not kept yet: it is not written over until it is.
-  bool owesCorruptCopy = false;
+  /// By `SaveFile`: the file proved faulty and is not kept yet, so it is not written over until it is.
+  std::array<bool, 2> owesCorruptCopy{};
   /// What the disk holds is the game as it was then.
   UtcTime keptUntil;
   bool isFailing = false;

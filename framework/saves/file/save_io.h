@@ -32,7 +32,7 @@ class ISaveIoWorker : public ISaveIoReader, public ISaveIoWriter {
   /// Reads the save before the present one.
   virtual ISaveIoReader& Backup() = 0;
   /// Keeps a copy of a save that has proved faulty, and takes it out of the round: the present one never
-  /// becomes the backup, and a faulty backup is replaced by no save of this process.
+  /// becomes the backup, and a faulty backup is replaced only once it is kept.
   virtual void KeepAsCorrupt(SaveFile file) = 0;
   /// The name of the file, for what the log says of it.
   virtual std::string NameOf(SaveFile file) const = 0;

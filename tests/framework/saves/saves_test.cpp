@@ -206,9 +206,10 @@ TEST_F(SavesTest, StartsFreshOnlyWithoutASaveToTake) {
   EXPECT_EQ(TheCamp().day, 1);
   Save(2);
   Save(3);
+  // Once kept, the failed backup gives way to the first save that this game wrote.
   EXPECT_EQ(data.Read("save.dat.corrupt"), "bad");
   EXPECT_EQ(data.Read("save.dat.bak.corrupt"), "no better");
-  EXPECT_EQ(data.Read("save.dat.bak"), "no better");
+  EXPECT_EQ(DayIn("save.dat.bak"), 2);
   EXPECT_EQ(DayIn("save.dat"), 3);
 }
 
@@ -241,12 +242,8 @@ TEST_F(SavesTest, SaveThatDoesNotApplyGivesWayToABackupThatDoes) {
     Save(20);
     Save(21);
     EXPECT_EQ(data.Read("save.dat.corrupt"), refused);
-    if (backup == refused) {
-      EXPECT_EQ(data.Read("save.dat.bak.corrupt"), refused);
-      EXPECT_EQ(data.Read("save.dat.bak"), refused);
-    } else {
-      EXPECT_EQ(DayIn("save.dat.bak"), 20);
-    }
+    if (backup == refused) EXPECT_EQ(data.Read("save.dat.bak.corrupt"), refused);
+    EXPECT_EQ(DayIn("save.dat.bak"), 20);
   }
 }
 
@@ -302,6 +299,59 @@ TEST_F(SavesTest, AMemberThatARecordOfThisVersionDoesNotKnowRefusesItsSection) {
   EXPECT_THAT(log.warnings,
               Contains("save.dat does not load in full: loading save.dat.bak, the save before it"));
   EXPECT_EQ(TheCamp().day, 5);
+}
+
+// As a mount point is: the failed file can be neither linked nor moved. It keeps its name, and the backup
+// its bytes, until it is kept, and each streak of failures is told once.
+TEST_F(SavesTest, AFailedSaveThatCannotBeKeptAsideIsNotWrittenOver) {
+  struct Case {
+    std::string file;
+    std::string reader;
+    /// What the game says while it cannot save, if anything.
+    std::string cannotSave;
+    std::string keptFile;
+  };
+  const Case cases[] = {
+      {"save.dat", "LocalSaveWorker",
+       "The game cannot be saved: save.dat, which could not be loaded, cannot be kept aside, and is not "
+       "written over.",
+       "save.dat"},
+      {"save.dat.bak", "BackupReader", "", "save.dat.bak"},
+  };
+  for (const auto& [file, reader, cannotSave, keptFile] : cases) {
+    SCOPED_TRACE(file);
+    std::filesystem::remove(data.Path() / "save.dat");
+    data.Write(file, "bad");
+    Open();
+    files->FailEvery(std::vector<std::string>{"LinkOrCopy " + file, "Rename " + file});
+    Execute<StartProcessingSavesCommand, WaitAndApplySaveCommand, TryUnblockSavesCommand>();
+    Save(2);
+    Save(3);
+    std::vector<Matcher<std::string>> told = {StartsWith("Error while processing save by " + reader),
+                                              StartsWith(file + " could not be kept aside: ")};
+    if (!cannotSave.empty()) told.push_back(StartsWith(cannotSave));
+    EXPECT_THAT(log.TakeErrors(), ElementsAreArray(told));
+    EXPECT_EQ(data.Read(file), "bad");
+
+    files->Mend();
+    Save(4);
+    Save(5);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_EQ(data.Read(file + ".corrupt"), "bad");
+    EXPECT_EQ(DayIn("save.dat"), 5);
+    EXPECT_EQ(DayIn("save.dat.bak"), 4);
+    std::filesystem::remove(data.Path() / (file + ".corrupt"));
+  }
+}
+
+TEST_F(SavesTest, TheDebugDumpReplacesTheLastOne) {
+  Launch();
+  for (const int day : {2, 3}) {
+    TheCamp().day = day;
+    The<SavePipeline>().Dump(The<ISaver>().CreateSave().Result().value(), "dump.json");
+  }
+  EXPECT_EQ(Json::parse(data.Read("dump.json"))["Camp"]["day"], 3);
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(SavesTest, SaveIsWhollyOldOrWhollyNewWhicheverOperationFails) {

@@ -174,6 +174,7 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
   using Make = std::function<void(const fs::path&)>;
   const Make pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
   const Make endless = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
+  const Make nowhere = [](const fs::path& file) { fs::create_symlink("nowhere", file); };
   const Make folderWithAFile = [](const fs::path& file) {
     fs::create_directories(file);
     std::ofstream(file / "note") << "not a save";
@@ -261,6 +262,7 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
       noRegularFile("endless", endless),
       noRegularFile("a pipe", pipe),
       noRegularFile("a folder", folderWithAFile),
+      noRegularFile("a link to nowhere", nowhere),
       unreadable("no sections", noSections, "save.dat holds none of the game's sections"),
       unreadable("a header alone", headerAlone, "save.dat holds none of the game's sections"),
       {.name = "too old to take", .put = {{"save.dat", outdated}}, .loads = NewGame, .after = newGame},
@@ -286,16 +288,15 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
       {.name = "the backup is a folder",
        .put = {{"save.dat", newer}},
        .make = {{"save.dat.bak", folderWithAFile}},
-       .errors = {"The save before this one cannot be kept as save.dat.bak, so saving goes on without it"},
-       .backupAfterOneSave = Backup,
-       .after = {{"save.dat", Newer}, {"save.dat.bak", NoFile}}},
+       .warnings = {"save.dat.bak " + inTheWay},
+       .after = wentOnAnd({{"save.dat.bak.damaged", NoFile}})},
       {.name = "both undecryptable",
        .put = {{"save.dat", undecryptable}, {"save.dat.bak", undecryptable + "!"}},
        .loads = NewGame,
        .errors = {cannotRead, "Error while processing save by BackupReader: "},
        .backupAfterOneSave = Backup,
        .after = {{"save.dat", NewGame},
-                 {"save.dat.bak", Damage},
+                 {"save.dat.bak", NewGame},
                  {"save.dat.corrupt", Damage},
                  {"save.dat.bak.corrupt", Damage}}},
       {.name = "a preference of the wrong kind",
@@ -324,7 +325,7 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
        .loads = NewGame,
        .errors = {"Error while processing save by BackupReader: "},
        .backupAfterOneSave = Backup,
-       .after = {{"save.dat", NewGame}, {"save.dat.bak", Damage}, {"save.dat.bak.corrupt", Damage}}},
+       .after = {{"save.dat", NewGame}, {"save.dat.bak", NewGame}, {"save.dat.bak.corrupt", Damage}}},
       // Something at each name that a save or the preferences are first written to.
       {.name = "a folder at each temporary name",
        .put = goodPair,
