@@ -88,7 +88,7 @@ std::optional<std::string> DiskFiles::Read(const Path& file, size_t maxBytes) {
   if (!Exists(file)) return std::nullopt;
   // A link that leads nowhere has the name all the same: what is there is no file, rather than none.
   if (!fs::exists(file)) {
-    throw fs::filesystem_error("cannot read what is no regular file", file,
+    throw fs::filesystem_error("cannot read a link that leads nowhere", file,
                                std::make_error_code(std::errc::no_such_file_or_directory));
   }
   // Opening a pipe or a device waits for whatever is at its other end; they hold no stored data.

@@ -239,8 +239,8 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
                .backupAfterOneSave = Backup,
                .after = tookBackupKeptFile};
   };
-  const auto noRegularFile = [&](std::string name, Make make) {
-    Row row = unreadable(std::move(name), "", "no regular file");
+  const auto noRegularFile = [&](std::string name, Make make, std::string error = "no regular file") {
+    Row row = unreadable(std::move(name), "", std::move(error));
     row.put.erase("save.dat");
     row.make = {{"save.dat", std::move(make)}};
     row.after = tookBackupKeptOther;
@@ -262,7 +262,7 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
       noRegularFile("endless", endless),
       noRegularFile("a pipe", pipe),
       noRegularFile("a folder", folderWithAFile),
-      noRegularFile("a link to nowhere", nowhere),
+      noRegularFile("a link to nowhere", nowhere, "cannot read a link that leads nowhere"),
       unreadable("no sections", noSections, "save.dat holds none of the game's sections"),
       unreadable("a header alone", headerAlone, "save.dat holds none of the game's sections"),
       {.name = "too old to take", .put = {{"save.dat", outdated}}, .loads = NewGame, .after = newGame},
