@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -23,6 +24,7 @@
 namespace Corvane::Saves {
 namespace {
 
+using testing::Each;
 using testing::IsEmpty;
 
 /// What every player's save of a version holds, by version: kept as data, so that renaming a member in the
@@ -145,16 +147,12 @@ std::string VersionEntry(int version, const Json& members) {
 std::string HowToChange(int current, const Json& present) {
   return fmt::format(
       "Every player's save of version {0} holds these members. Where the code no longer knows one, the "
-      "section "
-      "that holds it is refused at load and starts anew, and so does the backup. A member may be added "
-      "freely, "
-      "but to rename, remove or retype one:\n"
+      "section that holds it is refused at load and starts anew, and so does the backup. A member may be "
+      "added freely, but to rename, remove or retype one:\n"
       "  1. raise currentVersion in assets/Settings/SerializationVersion.json to {1};\n"
-      "  2. add an IncrementalSaveConverter whose GoalVersion is {1} "
-      "(framework/saves/model/save_converter.h; "
-      "game/saves/tutorial_save_dropper.h is one, added by TarnwickInstaller) that carries a save of version "
-      "{0} "
-      "over to the new members;\n"
+      "  2. add an IncrementalSaveConverter whose GoalVersion is {1} and that carries a save of version {0} "
+      "over to the new members (framework/saves/model/save_converter.h; game/saves/tutorial_save_dropper.h "
+      "is one, added by TarnwickInstaller);\n"
       "  3. record the members of version {1} in {2}, beside those of {0}:\n{3}\n"
       "If the change was not meant, undo it in the code instead.",
       current, current + 1, kStoredMembersFile, VersionEntry(current + 1, present));
@@ -221,9 +219,8 @@ TEST_F(StoredMembers, OfTheCurrentVersionAreStillReadAsRecorded) {
   const Differences found = CompareSections(recorded.at(current), present);
   for (const std::string& path : found.unlisted) {
     std::cout << fmt::format(
-        "Note: {} is stored, and {} does not list it for version {}. List it there, so that a later rename "
-        "of "
-        "it is caught.\n",
+        "Note: {} is stored, and {} does not list it for version {}. List it there, so that a later "
+        "rename of it is caught.\n",
         path, kStoredMembersFile, current);
   }
   EXPECT_THAT(found.breaks, IsEmpty()) << fmt::format(
@@ -235,38 +232,43 @@ TEST_F(StoredMembers, OfTheCurrentVersionAreStillReadAsRecorded) {
 // unknown: this fails when the version was raised and the converter forgotten.
 TEST_F(StoredMembers, OfEachRecordedVersionReachTheCurrentThroughTheConverters) {
   const int current = Serialization::CurrentVersion();
+  const Json present = PresentMembers(App<SaveTypes>());
   for (const auto& [version, sections] : RecordedVersions()) {
     if (version > current) continue;  // The test above says what is wrong.
+    SCOPED_TRACE(fmt::format("A save of version {}", version));
+    std::set<int> reached;
+    std::set<std::string> unknown, unread;
     for (size_t pick = 0; pick < PicksFor(sections); ++pick) {
-      SCOPED_TRACE(fmt::format("version {}, sample {}", version, pick));
       Json save = Json::object();
       save["header"] = {{"saveDate", "2030-01-01T00:00:00.000Z"}, {"serializationVersion", version}};
       for (const auto& [key, members] : sections.items()) save[key] = Sample(members, pick);
       App<ISaveConverter>().ConvertToLatest(save);
-
-      if (save.contains("header")) {
-        const int reached = RecordReader(save["header"]["serializationVersion"], "version").As<int>();
-        EXPECT_EQ(reached, current) << fmt::format(
-            "No converter takes a save of version {0} up to {1}. Add an IncrementalSaveConverter whose "
-            "GoalVersion is {1} and that carries such a save over to the members of {1} "
-            "(framework/saves/model/save_converter.h; game/saves/tutorial_save_dropper.h is one).",
-            version, current);
-      }
-      std::vector<std::string> unknown;
+      if (save.contains("header"))
+        reached.insert(RecordReader(save["header"]["serializationVersion"], "version").As<int>());
       try {
         for (const auto& record : App<ISaveParser>().FromJson(save, UnknownMembers::Refused).components)
-          unknown.insert(unknown.end(), record->unknownMembers.begin(), record->unknownMembers.end());
+          unknown.insert(record->unknownMembers.begin(), record->unknownMembers.end());
       } catch (const std::exception& exception) {
-        ADD_FAILURE() << fmt::format("A save of version {} does not read once converted: {}", version,
-                                     exception.what());
+        unread.insert(exception.what());
       }
-      EXPECT_THAT(unknown, IsEmpty()) << fmt::format(
-          "A save of version {0}, once converted, still holds members that version {1} does not know, so its "
-          "sections would be refused or lose them. The converter to {1} must carry them over to the new "
-          "members "
-          "(or drop them, if that is meant), and {2} must record the members of {1}.",
-          version, current, kStoredMembersFile);
     }
+
+    const std::string remedy =
+        version == current
+            ? HowToChange(current, present)
+            : fmt::format(
+                  "The converter to version {0} must carry a save of version {1} over to the members of "
+                  "{0} (framework/saves/model/save_converter.h; game/saves/tutorial_save_dropper.h is "
+                  "one), and {2} must record the members of {0}.",
+                  current, version, kStoredMembersFile);
+    EXPECT_THAT(reached, Each(current))
+        << fmt::format("No converter takes it up to version {}. ", current) << remedy;
+    EXPECT_THAT(unread, IsEmpty()) << "It does not read once converted. " << remedy;
+    const std::string lost = fmt::format(
+        "Once converted, it holds members that version {} does not know, so their sections would be "
+        "refused or lose them. ",
+        current);
+    EXPECT_THAT(unknown, IsEmpty()) << lost << remedy;
   }
 }
 
@@ -284,13 +286,16 @@ TEST_F(StoredMembers, ShippedSnapshotsLoadWithoutAnError) {
     SCOPED_TRACE(file.filename().string());
     Json save = Json::parse(snapshot.at("data").get<std::string>());
     App<ISaveConverter>().ConvertToLatest(save);
-    EXPECT_NO_THROW(App<ISaver>().LoadFromSaves(
-        LocalSaveData(App<ISaveParser>().FromJson(save, UnknownMembers::Refused))));
-    EXPECT_THAT(log.TakeErrors(), IsEmpty())
-        << "If a stored member was renamed, removed or retyped, docs/adding_things.md tells what a change of "
-           "a "
-           "saved field needs. Snapshots are saves too: the new version's converter carries them over when "
-           "they load.";
+    std::string thrown;
+    try {
+      App<ISaver>().LoadFromSaves(LocalSaveData(App<ISaveParser>().FromJson(save, UnknownMembers::Refused)));
+    } catch (const std::exception& exception) {
+      thrown = exception.what();
+    }
+    std::vector<std::string> errors = log.TakeErrors();
+    if (!thrown.empty()) errors.push_back(thrown);
+    EXPECT_THAT(errors, IsEmpty()) << "Snapshots are saves too. If a stored member was renamed, removed or "
+                                      "retyped, docs/adding_things.md tells what that needs.";
     ++loaded;
   }
   EXPECT_GT(loaded, 0);
