@@ -257,9 +257,10 @@ TEST_F(StoredMembers, OfEachRecordedVersionReachTheCurrentThroughTheConverters) 
         version == current
             ? HowToChange(current, present)
             : fmt::format(
-                  "The converter to version {0} must carry a save of version {1} over to the members of "
-                  "{0} (framework/saves/model/save_converter.h; game/saves/tutorial_save_dropper.h is "
-                  "one), and {2} must record the members of {0}.",
+                  "A converter whose GoalVersion is {0} must carry a save of version {1} over to the members "
+                  "of {0}: add an IncrementalSaveConverter (framework/saves/model/save_converter.h; "
+                  "game/saves/tutorial_save_dropper.h is one, added by TarnwickInstaller). {2} must record "
+                  "the members of {0}.",
                   current, version, kStoredMembersFile);
     EXPECT_THAT(reached, Each(current))
         << fmt::format("No converter takes it up to version {}. ", current) << remedy;
