@@ -12,6 +12,7 @@
 #include "engine/assets/asset_folders.h"
 #include "engine/inject/container.h"
 #include "engine/scene/scenes.h"
+#include "framework/core/tools/parse_integer.h"
 #include "framework/saves/model/save_converter.h"
 #include "framework/saves/model/save_parser.h"
 #include "framework/saves/model/serialization.h"
@@ -41,13 +42,42 @@ Json ReadJsonFile(const std::filesystem::path& path) {
   return Json::parse(file);
 }
 
+/// Throws where the file does not describe a shape as `ShapeWriter` does.
+void CheckShape(const Json& shape, const std::string& path) {
+  const auto fail = [&](std::string_view problem) {
+    throw std::runtime_error(fmt::format("{}: {} {}", kStoredMembersFile, path, problem));
+  };
+  if (shape.is_string()) {
+    static const std::set<std::string> kinds = {"bool", "int", "float", "double", "string", "any"};
+    if (!kinds.contains(shape.get<std::string>())) fail("is no kind of value");
+  } else if (shape.is_array()) {
+    if (shape.size() != 1) fail("must be a list of one item");
+    CheckShape(shape.front(), path + "[]");
+  } else if (shape.is_object() && shape.contains("$enum")) {
+    const Json& names = shape["$enum"];
+    if (shape.size() != 1 || !names.is_array() || names.empty() ||
+        !std::ranges::all_of(names, [](const Json& name) { return name.is_string(); }))
+      fail("must be {\"$enum\": [a name, …]}");
+  } else if (shape.is_object()) {
+    for (const auto& [name, member] : shape.items()) CheckShape(member, path + "." + name);
+  } else {
+    fail("is no shape");
+  }
+}
+
 /// The versions in the file, each with its sections.
 std::map<int, Json> RecordedVersions() {
   std::map<int, Json> versions;
   const Json file = ReadJsonFile(SourceFolder() / kStoredMembersFile);
   for (const auto& [key, sections] : file.items()) {
     if (key == "//") continue;
-    versions[std::stoi(key)] = sections;
+    const std::optional<int> version = ParseInteger(key);
+    if (!version)
+      throw std::runtime_error(fmt::format("{} has \"{}\", which is no version", kStoredMembersFile, key));
+    if (!sections.is_object())
+      throw std::runtime_error(fmt::format("{}: \"{}\" must be an object", kStoredMembersFile, key));
+    for (const auto& [section, members] : sections.items()) CheckShape(members, key + ": " + section);
+    versions[*version] = sections;
   }
   return versions;
 }
@@ -146,9 +176,9 @@ std::string VersionEntry(int version, const Json& members) {
 
 std::string HowToChange(int current, const Json& present) {
   return fmt::format(
-      "Every player's save of version {0} holds these members. Where the code no longer knows one, the "
-      "section that holds it is refused at load and starts anew, and so does the backup. A member may be "
-      "added freely, but to rename, remove or retype one:\n"
+      "Every player's save of version {0} holds these members. Where the code no longer reads one as it "
+      "was written, the section that holds it is refused at load and starts anew, and so does the backup. "
+      "A member may be added freely, but to rename, remove or retype one:\n"
       "  1. raise currentVersion in assets/Settings/SerializationVersion.json to {1};\n"
       "  2. add an IncrementalSaveConverter whose GoalVersion is {1} and that carries a save of version {0} "
       "over to the new members (framework/saves/model/save_converter.h; game/saves/tutorial_save_dropper.h "
