@@ -20,6 +20,8 @@ class SaveComponentInjector {
   virtual std::string_view Key() const = 0;
   virtual std::shared_ptr<ISaveComponent> Read(const RecordReader& in) const = 0;
   virtual void Write(const ISaveComponent& record, RecordWriter out) const = 0;
+  /// What the record is stored as, by `ShapeWriter`: for a test that keeps the saves of a version readable.
+  virtual void DescribeStored(Json& shape) const = 0;
 
   virtual bool CanWorkWith(const ISaveable& saveable) const = 0;
   /// The first of `saves` that is of this type, or null.
@@ -48,6 +50,8 @@ class SaveComponentInjectorOf : public SaveComponentInjector {
   void Write(const ISaveComponent& record, RecordWriter out) const override {
     out.Write(dynamic_cast<const T&>(record));
   }
+
+  void DescribeStored(Json& shape) const override { DescribeStoredShape<T>(shape); }
 
   bool CanWorkWith(const ISaveable& saveable) const override {
     return dynamic_cast<const ISaveableOf<T>*>(&saveable) != nullptr;

@@ -115,6 +115,39 @@ void RecordReader::AddMembersWritten(const std::function<void(RecordWriter)>& wr
   for (const auto& member : written.get_ref<const Json::object_t&>()) names.push_back(member.first);
 }
 
+void ShapeWriter::Scalar(std::string_view kind) const { *json = kind; }
+
+void ShapeWriter::Enumeration(const std::vector<std::string_view>& names) const {
+  Json listed = Json::array();
+  for (const std::string_view name : names) listed.emplace_back(std::string(name));
+  *json = Json::object({{"$enum", std::move(listed)}});
+}
+
+ShapeWriter ShapeWriter::BeginList() const {
+  *json = Json::array();
+  return ShapeWriter(json->emplace_back());
+}
+
+void ShapeWriter::BeginObject() const { *json = Json::object(); }
+
+ShapeWriter ShapeWriter::AddMember(std::string_view memberName) const {
+  return ShapeWriter((*json)[std::string(memberName)]);
+}
+
+void ShapeWriter::AddMembersWritten(const std::function<void(RecordWriter)>& write) const {
+  Json written = Json::object();
+  write(RecordWriter(written));
+  for (const auto& [memberName, value] : written.items()) {
+    if (json->contains(memberName)) continue;
+    const char* kind = value.is_boolean()          ? "bool"
+                       : value.is_number_integer() ? "int"
+                       : value.is_number()         ? "double"
+                       : value.is_string()         ? "string"
+                                                   : "any";
+    (*json)[memberName] = kind;
+  }
+}
+
 std::string RecordReader::Path() const {
   if (!parent) return std::string(name);
   if (parent->json->is_array()) return fmt::format("{}[{}]", parent->Path(), json - &parent->json->front());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
@@ -188,5 +189,81 @@ class RecordReader {
   const RecordReader* parent = nullptr;
   std::vector<std::string>* unknownMembers;
 };
+
+/// Describes what a type is stored as, from the same fields that writing and reading go by, so that a test
+/// can hold the stored members of a save version as data:
+///
+///     {"id": "string", "level": "int", "state": {"$enum": ["Packing", "Crafting", "Completed"]},
+///      "resources": [{"id": "string", "quantity": "int"}]}
+///
+/// A struct is an object of its members, those that `WriteDerived` adds included; a list is an array of its
+/// one item; an enumeration is {"$enum": [its names]}, since saves hold the names; anything else is "bool",
+/// "int", "float", "double" or "string". An optional is what it holds: a save holds the same either way. A
+/// member that `WriteDerived` adds is described by what it writes for a new struct ("bool", "int", "double",
+/// "string", or "any").
+class ShapeWriter {
+ public:
+  explicit ShapeWriter(Json& json) : json(&json) {}
+
+  template <class T>
+  void Describe() const {
+    if constexpr (std::is_same_v<T, bool>) {
+      Scalar("bool");
+    } else if constexpr (std::is_same_v<T, int>) {
+      Scalar("int");
+    } else if constexpr (std::is_same_v<T, float>) {
+      Scalar("float");
+    } else if constexpr (std::is_same_v<T, double>) {
+      Scalar("double");
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      Scalar("string");
+    } else if constexpr (NamedEnum<T>) {
+      std::vector<std::string_view> names;
+      ForEachConstant<T>([&](std::string_view constantName, T) { names.push_back(constantName); });
+      Enumeration(names);
+    } else if constexpr (IsVector<T>::value) {
+      BeginList().template Describe<typename T::value_type>();
+    } else if constexpr (IsOptional<T>::value) {
+      Describe<typename T::value_type>();
+    } else {
+      static_assert(HasFields<T>, "a stored field must be of a kind that record_codec.h lists");
+      BeginObject();
+      const T record{};
+      ForEachField(record, [&](const char* fieldName, const auto& field, bool) {
+        AddMember(fieldName).template Describe<std::remove_cvref_t<decltype(field)>>();
+      });
+      if constexpr (requires(RecordWriter out) { record.WriteDerived(out); }) {
+        AddMembersWritten([&](RecordWriter out) { record.WriteDerived(out); });
+      }
+    }
+  }
+
+ private:
+  template <class T>
+  struct IsVector : std::false_type {};
+  template <class T>
+  struct IsVector<std::vector<T>> : std::true_type {};
+  template <class T>
+  struct IsOptional : std::false_type {};
+  template <class T>
+  struct IsOptional<std::optional<T>> : std::true_type {};
+
+  void Scalar(std::string_view kind) const;
+  void Enumeration(const std::vector<std::string_view>& names) const;
+  /// Describes a list; the item is to be described through the result.
+  ShapeWriter BeginList() const;
+  void BeginObject() const;
+  ShapeWriter AddMember(std::string_view memberName) const;
+  /// Adds the members that `write` writes and the object does not describe yet, by the kind of their value.
+  void AddMembersWritten(const std::function<void(RecordWriter)>& write) const;
+
+  Json* json;
+};
+
+/// What a `T` is stored as, by `ShapeWriter`.
+template <class T>
+void DescribeStoredShape(Json& shape) {
+  ShapeWriter(shape).Describe<T>();
+}
 
 }  // namespace Corvane::Saves
