@@ -52,6 +52,15 @@ class OpenFile {
     }
   }
 
+  /// Throws if the file has a second name: a hard link, which may lie outside the folder, so that what is
+  /// written would show there too.
+  void ExpectOneName() const {
+    if (Examine().st_nlink != 1) {
+      throw fs::filesystem_error("cannot write through a hard link", path,
+                                 std::make_error_code(std::errc::too_many_links));
+    }
+  }
+
   size_t Size() const { return Examine().st_size; }
 
  private:
@@ -109,6 +118,7 @@ size_t DiskFiles::Append(const Path& file, std::string_view bytes) {
   // Opening a pipe that nobody reads fails at once, and one that somebody reads is refused before a byte.
   OpenFile target(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
   target.ExpectRegular("append to");
+  target.ExpectOneName();
   target.Write(bytes);
   return target.Size();
 }

@@ -24,7 +24,8 @@ class IFileOperations {
   /// Creates the file, whose name must be free, and returns once the bytes are on the disk.
   virtual void WriteAndFlush(const Path& file, std::string_view bytes) = 0;
   /// Creates the file if need be. Does not wait for the disk, and never blocks: anything but a regular file
-  /// is a failure. Returns the new size of the file.
+  /// is a failure, and so is a file with a second name, which may lie outside the folder. Returns the new
+  /// size of the file.
   virtual size_t Append(const Path& file, std::string_view bytes) = 0;
   /// In one step, replacing `to` if it exists.
   virtual void Rename(const Path& from, const Path& to) = 0;

@@ -168,6 +168,8 @@ std::vector<InTheWay> ThingsInTheWay(const std::filesystem::path& outside) {
       {"a link out of the folder",
        [=](const fs::path& at) { fs::create_symlink(outside / "notes.txt", at); }},
       {"a link to nothing outside", [=](const fs::path& at) { fs::create_symlink(outside / "ghost", at); }},
+      {"a hard link to a file outside",
+       [=](const fs::path& at) { fs::create_hard_link(outside / "notes.txt", at); }},
   };
 }
 

@@ -185,6 +185,9 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
   const auto linkOut = [&](const char* name) -> Make {
     return [&, name](const fs::path& file) { fs::create_symlink(outside.Path() / name, file); };
   };
+  const Make hardLinkOut = [&](const fs::path& file) {
+    fs::create_hard_link(outside.Path() / "notes.txt", file);
+  };
 
   struct Row {
     std::string name;
@@ -362,6 +365,11 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
        .make = {{"analytics.jsonl", pipe}, {"attribution.jsonl", pipe}},
        .warnings = {journalFails},
        .after = wentOnAnd({{"analytics.jsonl", NoFile}, {"attribution.jsonl", NoFile}})},
+      {.name = "a hard link out for a journal",
+       .put = goodPair,
+       .make = {{"analytics.jsonl", hardLinkOut}},
+       .warnings = {journalFails},
+       .after = wentOnFromSave},
       // What an earlier failure left aside is kept beside the new one.
       {.name = "an earlier failure kept aside",
        .put = {{"save.dat", undecryptable}, {"save.dat.bak", older}, {"save.dat.corrupt", earlier}},
