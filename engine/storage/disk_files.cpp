@@ -61,8 +61,6 @@ class OpenFile {
     }
   }
 
-  size_t Size() const { return Examine().st_size; }
-
  private:
   /// Repeats a system call that a signal interrupted, and throws when it fails.
   template <class SystemCall>
@@ -93,6 +91,10 @@ constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
 
 bool DiskFiles::Exists(const Path& file) { return fs::exists(fs::symlink_status(file)); }
 
+size_t DiskFiles::Size(const Path& file) {
+  return fs::is_regular_file(fs::symlink_status(file)) ? fs::file_size(file) : 0;
+}
+
 std::optional<std::string> DiskFiles::Read(const Path& file, size_t maxBytes) {
   if (!fs::exists(file)) return std::nullopt;
   // Opening a pipe or a device waits for whatever is at its other end; they hold no stored data.
@@ -114,13 +116,12 @@ void DiskFiles::WriteAndFlush(const Path& file, std::string_view bytes) {
   target.Flush();
 }
 
-size_t DiskFiles::Append(const Path& file, std::string_view bytes) {
+void DiskFiles::Append(const Path& file, std::string_view bytes) {
   // Opening a pipe that nobody reads fails at once, and one that somebody reads is refused before a byte.
   OpenFile target(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
   target.ExpectRegular("append to");
   target.ExpectOneName();
   target.Write(bytes);
-  return target.Size();
 }
 
 void DiskFiles::Rename(const Path& from, const Path& to) { fs::rename(from, to); }

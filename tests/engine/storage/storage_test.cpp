@@ -216,6 +216,38 @@ TEST_F(FilesTest, AJournalThatCannotBeWrittenIsNamedOnceAndNeverHoldsThingsUp) {
   }
 }
 
+TEST_F(FilesTest, AFullJournalBeginsAnewInPlaceOfWhateverHadTheOldNameOrDropsTheLines) {
+  const TempFolder outside;
+  const std::string full(Journal::kFullBytes + 1, 'x');
+  Journal journal("journal");
+  for (const auto& [name, make] : ThingsInTheWay(outside.Path())) {
+    SCOPED_TRACE(name);
+    outside.Write("notes.txt", "the player's own");
+    data.Write("journal", full);
+    std::filesystem::remove_all(data.Path() / "journal.old");
+    make(data.Path() / "journal.old");
+    journal.Append("new\n");
+    EXPECT_TRUE(data.Read("journal") == "new\n");
+    ASSERT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(data.Path() / "journal.old")));
+    EXPECT_TRUE(data.Read("journal.old") == full);
+    EXPECT_EQ(outside.Read("notes.txt"), "the player's own");
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "ghost"));
+  }
+  EXPECT_EQ(data.Read("journal.old.damaged/note"), "kept");
+  EXPECT_THAT(log.warnings, ElementsAre(EndsWith("journal.old was in the way, and is kept as " +
+                                                 (data.Path() / "journal.old.damaged").string())));
+
+  // One that cannot begin anew grows no further.
+  data.Write("journal", full);
+  engine->Get<FaultyFiles>().FailEvery("Rename journal");
+  journal.Append("lost\n");
+  journal.Append("lost\n");
+  EXPECT_TRUE(data.Read("journal") == full);
+  EXPECT_THAT(log.warnings,
+              Contains(HasSubstr("journal cannot be written, and what it would hold is dropped")));
+}
+
 TEST_F(FilesTest, AJournalStaysBoundedAndKeepsItsNewestLines) {
   Journal journal("journal");
   const std::string line = std::string(9'999, 'x') + '\n';
