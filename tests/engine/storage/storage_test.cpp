@@ -196,11 +196,12 @@ TEST_F(FilesTest, NothingAtTheTemporaryNameBlocksAReplacementOrLeadsItOutOfTheFo
 
 TEST_F(FilesTest, AJournalThatCannotBeWrittenIsNamedOnceAndNeverHoldsThingsUp) {
   const TempFolder outside;
+  // One journal for all, so that each new run of failures must be told again.
+  Journal journal("journal");
   for (const auto& [name, make] : ThingsInTheWay(outside.Path())) {
     SCOPED_TRACE(name);
     if (std::string_view(name) == "a file nobody may write") continue;  // one that it may append to
     outside.Write("notes.txt", "the player's own");
-    Journal journal("journal");
     make(data.Path() / "journal");
     log.warnings.clear();
     journal.Append("one\n");
