@@ -9,7 +9,8 @@
 namespace Corvane {
 
 /// Texts by key that survive a restart. What changes in a frame is on the disk by the end of that frame, all
-/// of it or none; a write that fails is logged and tried again at the next change and on quitting.
+/// of it or none. A write that fails is tried again at the next change and on quitting; a run of failures is
+/// logged as one error, with each new cause as a warning, and the write that ends it says so.
 /// A file that cannot be read as one JSON object is set aside with an error line, and the preferences start
 /// empty. In an object, a value that is not a text is dropped alone, with an error line that names its key;
 /// so is a number too large for a double.
@@ -30,11 +31,13 @@ class Preferences {
 
  private:
   void Load();
+  void ReportFailure(const std::exception& failure);
 
   std::filesystem::path file;
   std::map<std::string, std::string, std::less<>> values;
   bool hasChanged = false;
-  bool lastWriteFailed = false;
+  bool isFailing = false;
+  std::string lastFailure;
   Connections connections;
 };
 

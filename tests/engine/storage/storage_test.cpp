@@ -24,7 +24,8 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::SizeIs;
+using testing::Not;
+using testing::StartsWith;
 
 using PreferencesTest = EngineTest;
 using WorkerTest = EngineTest;
@@ -63,13 +64,38 @@ TEST_F(PreferencesTest, ACrashAtAnyStepLeavesThemWhollyOldOrWhollyNew) {
   }
 }
 
-TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeGoodOnQuitting) {
+TEST_F(PreferencesTest, ARunOfFailedWritesIsToldOnceWithEachCauseAndSoIsTheWriteThatEndsIt) {
+  FaultyFiles& files = engine->Get<FaultyFiles>();
+  const std::string cannot = "The settings, gems, gold and purchases cannot be saved: ";
+  files.failsWith = std::errc::no_space_on_device;
+  files.FailEvery("WriteAndFlush");
+  for (const char* gems : {"1", "2", "3"}) {
+    Preferences::Current().Set("gems", gems);
+    Step();
+  }
+  files.failsWith = std::errc::io_error;
+  Preferences::Current().Set("gems", "4");
+  Step();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(cannot + "the disk is full.")));
+  EXPECT_THAT(log.warnings,
+              ElementsAre(HasSubstr(std::make_error_code(std::errc::no_space_on_device).message()),
+                          HasSubstr(std::make_error_code(std::errc::io_error).message())));
+  const std::string again =
+      "The settings, gems, gold and purchases are saved again, with every change up to now";
+  EXPECT_THAT(log.infos, Not(Contains(again)));
+
+  files.Mend();
   Preferences::Current().Set("gems", "5");
-  engine->Get<FaultyFiles>().FailOnly(0);
+  Step();
+  EXPECT_THAT(log.infos, ElementsAre(again));
+
+  // Another run of failures is told again.
+  files.FailOnly(0);
+  Preferences::Current().Set("gems", "6");
   Step(10);
-  EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(cannot)));
   Restart();
-  EXPECT_EQ(Preferences::Current().Find("gems"), "5");
+  EXPECT_EQ(Preferences::Current().Find("gems"), "6");
 }
 
 TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
