@@ -116,7 +116,7 @@ void Preferences::Set(std::string_view key, std::string value) {
 }
 
 void Preferences::Flush() {
-  if (!std::exchange(hasChanged, false) && !isFailing) return;
+  hasChanged = false;
   try {
     const std::string text = Json(values).dump(2, ' ', false, Json::error_handler_t::replace);
     ReplaceFile(Platform::Current().Files(), file, text + '\n');

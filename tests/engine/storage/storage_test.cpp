@@ -98,6 +98,25 @@ TEST_F(PreferencesTest, ARunOfFailedWritesIsToldOnceWithEachCauseAndSoIsTheWrite
   EXPECT_EQ(Preferences::Current().Find("gems"), "6");
 }
 
+TEST_F(PreferencesTest, QuittingWritesThemAgainWhenTheirFileWasRemovedWhileTheGameRan) {
+  const std::pair<const char*, std::function<void()>> removals[] = {
+      {"the file", [&] { std::filesystem::remove(data.Path() / Preferences::kFileName); }},
+      {"the whole folder",
+       [&] {
+         std::filesystem::remove_all(data.Path());
+         std::filesystem::create_directory(data.Path());
+       }},
+  };
+  for (const auto& [name, remove] : removals) {
+    SCOPED_TRACE(name);
+    Preferences::Current().Set("local:GemsWallet", "4321");
+    Step();
+    remove();
+    Restart();
+    EXPECT_EQ(Preferences::Current().Find("local:GemsWallet"), "4321");
+  }
+}
+
 TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
   const std::pair<std::string, const char*> cases[] = {{R"({"gems": "10)", ".damaged"},
                                                        {R"(["a", "1"])", ".damaged-2"},
@@ -106,6 +125,8 @@ TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
                                                        // No JSON number, if too large for one.
                                                        {R"({"a": 01e400})", ".damaged-5"}};
   for (const auto& [contents, suffix] : cases) {
+    // While no game runs, which would write its own over it on quitting.
+    engine.reset();
     data.Write(Preferences::kFileName, contents);
     Restart();
     EXPECT_FALSE(Preferences::Current().HasKey("a"));
@@ -131,6 +152,7 @@ TEST_F(PreferencesTest, AValueThatIsNoTextIsDroppedAloneAndNamed) {
                                                        {"false", "true or false"}};
   for (const auto& [value, kind] : cases) {
     SCOPED_TRACE(value.substr(0, 20));
+    engine.reset();
     // Texts that look like such a number, behind an escaped quote and before an escaped backslash, stay.
     data.Write(Preferences::kFileName, R"({"before": "\"1e400\\", "gems": )" + value + R"(, "after": "2"})");
     Restart();
