@@ -52,7 +52,14 @@ class OpenFile {
     }
   }
 
-  size_t Size() const { return Examine().st_size; }
+  /// Throws if the file has a second name: a hard link, which may lie outside the folder, so that what is
+  /// written would show there too.
+  void ExpectOneName() const {
+    if (Examine().st_nlink != 1) {
+      throw fs::filesystem_error("cannot write through a hard link", path,
+                                 std::make_error_code(std::errc::too_many_links));
+    }
+  }
 
  private:
   /// Repeats a system call that a signal interrupted, and throws when it fails.
@@ -84,6 +91,10 @@ constexpr int kCreate = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
 
 bool DiskFiles::Exists(const Path& file) { return fs::exists(fs::symlink_status(file)); }
 
+size_t DiskFiles::Size(const Path& file) {
+  return fs::is_regular_file(fs::symlink_status(file)) ? fs::file_size(file) : 0;
+}
+
 std::optional<std::string> DiskFiles::Read(const Path& file, size_t maxBytes) {
   if (!Exists(file)) return std::nullopt;
   // A link that leads nowhere has the name all the same: what is there is no file, rather than none.
@@ -110,12 +121,12 @@ void DiskFiles::WriteAndFlush(const Path& file, std::string_view bytes) {
   target.Flush();
 }
 
-size_t DiskFiles::Append(const Path& file, std::string_view bytes) {
+void DiskFiles::Append(const Path& file, std::string_view bytes) {
   // Opening a pipe that nobody reads fails at once, and one that somebody reads is refused before a byte.
   OpenFile target(file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
   target.ExpectRegular("append to");
+  target.ExpectOneName();
   target.Write(bytes);
-  return target.Size();
 }
 
 void DiskFiles::Rename(const Path& from, const Path& to) { fs::rename(from, to); }

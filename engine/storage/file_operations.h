@@ -18,14 +18,16 @@ class IFileOperations {
 
   /// Whether anything has the name, a link that leads nowhere included.
   virtual bool Exists(const Path& file) = 0;
+  /// How many bytes a regular file holds; 0 where the name has anything else, a link among them, or nothing.
+  virtual size_t Size(const Path& file) = 0;
   /// Empty when nothing has the name. A file of more than `maxBytes` is a failure, and so is anything but a
   /// regular file, a link that leads nowhere among them.
   virtual std::optional<std::string> Read(const Path& file, size_t maxBytes) = 0;
   /// Creates the file, whose name must be free, and returns once the bytes are on the disk.
   virtual void WriteAndFlush(const Path& file, std::string_view bytes) = 0;
   /// Creates the file if need be. Does not wait for the disk, and never blocks: anything but a regular file
-  /// is a failure. Returns the new size of the file.
-  virtual size_t Append(const Path& file, std::string_view bytes) = 0;
+  /// is a failure, and so is a file with a second name, which may lie outside the folder.
+  virtual void Append(const Path& file, std::string_view bytes) = 0;
   /// In one step, replacing `to` if it exists.
   virtual void Rename(const Path& from, const Path& to) = 0;
   /// Gives the contents of a regular file a second name, which must be free, and leaves `from` in place.

@@ -10,7 +10,13 @@ Journal::Journal(std::string_view fileName) : file(Engine::Current().Setup().dat
 void Journal::Append(std::string_view lines) {
   IFileOperations& files = Platform::Current().Files();
   try {
-    if (files.Append(file, lines) > kFullBytes) files.Rename(file, file.string() + ".old");
+    // Ahead of the lines, so that a file which cannot be moved grows no further.
+    if (files.Size(file) > kFullBytes) {
+      const std::filesystem::path old = file.string() + ".old";
+      MakeRoom(files, old);
+      files.Rename(file, old);
+    }
+    files.Append(file, lines);
     isFailing = false;
   } catch (const std::system_error& failure) {
     if (!std::exchange(isFailing, true))

@@ -5,8 +5,10 @@
 
 namespace Corvane {
 
-/// Appends lines to a file of the data folder without letting it grow for ever: a file that has passed
-/// `kFullBytes` takes the place of "name.old", and a new one begins.
+/// Appends lines to a file of the data folder without letting it grow for ever: once the file has passed
+/// `kFullBytes`, the next lines begin a new one, and the full file takes the place of "name.old" and of
+/// whatever had that name, as `MakeRoom` frees it. A full file that cannot be moved there takes no more
+/// lines.
 class Journal {
  public:
   static constexpr size_t kFullBytes = 256 * 1024;

@@ -116,11 +116,26 @@ void Preferences::Set(std::string_view key, std::string value) {
 }
 
 void Preferences::Flush() {
-  if (!std::exchange(hasChanged, false) && !lastWriteFailed) return;
-  lastWriteFailed = !Log::Guard([&] {
+  hasChanged = false;
+  try {
     const std::string text = Json(values).dump(2, ' ', false, Json::error_handler_t::replace);
     ReplaceFile(Platform::Current().Files(), file, text + '\n');
-  });
+  } catch (const std::exception& failure) {
+    return ReportFailure(failure);
+  }
+  if (std::exchange(isFailing, false))
+    Log::Info("The settings, gems, gold and purchases are saved again, with every change up to now");
+}
+
+void Preferences::ReportFailure(const std::exception& failure) {
+  if (!std::exchange(isFailing, true)) {
+    Log::Error(
+        "The settings, gems, gold and purchases cannot be saved: {}. Changes to them are kept only while the "
+        "game runs.",
+        WhyWritingFails(failure, file.parent_path()));
+  }
+  // The details, for whoever looks into it, once for each new cause.
+  if (std::exchange(lastFailure, failure.what()) != failure.what()) Log::Warning("{}", failure.what());
 }
 
 void Preferences::Load() {

@@ -136,9 +136,12 @@ class WindowTest(unittest.TestCase):
         self.demo = self.spawn(BIN / "tarnwick", stderr=self.enterContext(self.log.open("w")))
         self.until_logged("English localization loaded")
         data = self.folder / "Corvane" / "Tarnwick"
-        # The first copy writes its preferences at the end of that frame, and then nothing while consent is asked.
+        # The first copy writes its preferences at the end of that frame, and while consent is asked only when it
+        # loses the focus, which it is given now so as to lose it to the box.
         self.until(lambda: (data / "preferences.json").exists(), "the first copy's preferences")
-        before = listing(data)
+        first = self.xdotool("search", "--class", "tarnwick").strip()
+        self.xdotool("windowfocus", "--sync", first)
+        written = listing(data)
 
         second = self.spawn(BIN / "tarnwick", stderr=subprocess.PIPE)
         refusal = second.stderr.readline()
@@ -148,8 +151,14 @@ class WindowTest(unittest.TestCase):
         self.assertIsNone(second.poll())
         self.xdotool("mousemove", 640, 341)
         box = dict(line.split("=") for line in self.xdotool("getmouselocation", "--shell").split())["WINDOW"]
-        self.assertNotEqual(box, self.xdotool("search", "--class", "tarnwick").strip())
-        self.xdotool("windowfocus", "--sync", box, "key", "Return")
+        self.assertNotEqual(box, first)
+        self.xdotool("windowfocus", "--sync", box)
+        self.until(lambda: listing(data)["preferences.json"] != written["preferences.json"],
+                   "the first copy's preferences, written again as it lost the focus")
+        before = listing(data)
+        self.assertEqual({name: contents for name, (contents, _) in before.items()},
+                         {name: contents for name, (contents, _) in written.items()})
+        self.xdotool("key", "Return")
         self.assertEqual(second.wait(PATIENCE_SECONDS), 1)
         self.assertEqual(second.stderr.read(), "")
         self.assertEqual(listing(data), before)

@@ -28,6 +28,11 @@ bool FaultyFiles::Exists(const Path& file) {
   return disk.Exists(file);
 }
 
+size_t FaultyFiles::Size(const Path& file) {
+  Attempt("Size " + file.filename().string());
+  return disk.Size(file);
+}
+
 std::optional<std::string> FaultyFiles::Read(const Path& file, size_t maxBytes) {
   Attempt("Read " + file.filename().string());
   return disk.Read(file, maxBytes);
@@ -39,9 +44,9 @@ void FaultyFiles::WriteAndFlush(const Path& file, std::string_view bytes) {
   disk.WriteAndFlush(file, bytes);
 }
 
-size_t FaultyFiles::Append(const Path& file, std::string_view bytes) {
+void FaultyFiles::Append(const Path& file, std::string_view bytes) {
   Attempt("Append " + file.filename().string());
-  return disk.Append(file, bytes);
+  disk.Append(file, bytes);
 }
 
 void FaultyFiles::Rename(const Path& from, const Path& to) {

@@ -29,9 +29,10 @@ class FaultyFiles : public IFileOperations {
   void Mend() { fails = nullptr; }
 
   bool Exists(const Path& file) override;
+  size_t Size(const Path& file) override;
   std::optional<std::string> Read(const Path& file, size_t maxBytes) override;
   void WriteAndFlush(const Path& file, std::string_view bytes) override;
-  size_t Append(const Path& file, std::string_view bytes) override;
+  void Append(const Path& file, std::string_view bytes) override;
   void Rename(const Path& from, const Path& to) override;
   void LinkOrCopy(const Path& from, const Path& to) override;
   void Remove(const Path& file) override;

@@ -15,6 +15,8 @@ TEST_F(PlatformTest, TheDeviceIdLastsAsLongAsTheInstall) {
   Restart();
   EXPECT_EQ(Platform::Current().DeviceId(), id);
 
+  // Removed while no game runs, which would write it again on quitting.
+  engine.reset();
   std::filesystem::remove(data.Path() / "preferences.json");
   Restart();
   EXPECT_NE(Platform::Current().DeviceId(), id);

@@ -24,7 +24,8 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::SizeIs;
+using testing::Not;
+using testing::StartsWith;
 
 using PreferencesTest = EngineTest;
 using WorkerTest = EngineTest;
@@ -63,13 +64,57 @@ TEST_F(PreferencesTest, ACrashAtAnyStepLeavesThemWhollyOldOrWhollyNew) {
   }
 }
 
-TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceAndMadeGoodOnQuitting) {
+TEST_F(PreferencesTest, ARunOfFailedWritesIsToldOnceWithEachCauseAndSoIsTheWriteThatEndsIt) {
+  FaultyFiles& files = engine->Get<FaultyFiles>();
+  const std::string cannot = "The settings, gems, gold and purchases cannot be saved: ";
+  files.failsWith = std::errc::no_space_on_device;
+  files.FailEvery("WriteAndFlush");
+  for (const char* gems : {"1", "2", "3"}) {
+    Preferences::Current().Set("gems", gems);
+    Step();
+  }
+  files.failsWith = std::errc::io_error;
+  Preferences::Current().Set("gems", "4");
+  Step();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(cannot + "the disk is full.")));
+  EXPECT_THAT(log.warnings,
+              ElementsAre(HasSubstr(std::make_error_code(std::errc::no_space_on_device).message()),
+                          HasSubstr(std::make_error_code(std::errc::io_error).message())));
+  const std::string again =
+      "The settings, gems, gold and purchases are saved again, with every change up to now";
+  EXPECT_THAT(log.infos, Not(Contains(again)));
+
+  files.Mend();
   Preferences::Current().Set("gems", "5");
-  engine->Get<FaultyFiles>().FailOnly(0);
+  Step();
+  EXPECT_THAT(log.infos, ElementsAre(again));
+
+  // Another run of failures is told again.
+  files.FailOnly(0);
+  Preferences::Current().Set("gems", "6");
   Step(10);
-  EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(cannot)));
   Restart();
-  EXPECT_EQ(Preferences::Current().Find("gems"), "5");
+  EXPECT_EQ(Preferences::Current().Find("gems"), "6");
+}
+
+TEST_F(PreferencesTest, QuittingWritesThemAgainWhenTheirFileWasRemovedWhileTheGameRan) {
+  const std::pair<const char*, std::function<void()>> removals[] = {
+      {"the file", [&] { std::filesystem::remove(data.Path() / Preferences::kFileName); }},
+      {"the whole folder",
+       [&] {
+         std::filesystem::remove_all(data.Path());
+         std::filesystem::create_directory(data.Path());
+       }},
+  };
+  for (const auto& [name, remove] : removals) {
+    SCOPED_TRACE(name);
+    Preferences::Current().Set("local:GemsWallet", "4321");
+    Step();
+    remove();
+    Restart();
+    EXPECT_EQ(Preferences::Current().Find("local:GemsWallet"), "4321");
+  }
 }
 
 TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
@@ -80,6 +125,8 @@ TEST_F(PreferencesTest, EachFileThatIsNoObjectIsKeptAside) {
                                                        // No JSON number, if too large for one.
                                                        {R"({"a": 01e400})", ".damaged-5"}};
   for (const auto& [contents, suffix] : cases) {
+    // While no game runs, which would write its own over it on quitting.
+    engine.reset();
     data.Write(Preferences::kFileName, contents);
     Restart();
     EXPECT_FALSE(Preferences::Current().HasKey("a"));
@@ -105,6 +152,7 @@ TEST_F(PreferencesTest, AValueThatIsNoTextIsDroppedAloneAndNamed) {
                                                        {"false", "true or false"}};
   for (const auto& [value, kind] : cases) {
     SCOPED_TRACE(value.substr(0, 20));
+    engine.reset();
     // Texts that look like such a number, behind an escaped quote and before an escaped backslash, stay.
     data.Write(Preferences::kFileName, R"({"before": "\"1e400\\", "gems": )" + value + R"(, "after": "2"})");
     Restart();
@@ -168,6 +216,8 @@ std::vector<InTheWay> ThingsInTheWay(const std::filesystem::path& outside) {
       {"a link out of the folder",
        [=](const fs::path& at) { fs::create_symlink(outside / "notes.txt", at); }},
       {"a link to nothing outside", [=](const fs::path& at) { fs::create_symlink(outside / "ghost", at); }},
+      {"a hard link to a file outside",
+       [=](const fs::path& at) { fs::create_hard_link(outside / "notes.txt", at); }},
   };
 }
 
@@ -194,11 +244,12 @@ TEST_F(FilesTest, NothingAtTheTemporaryNameBlocksAReplacementOrLeadsItOutOfTheFo
 
 TEST_F(FilesTest, AJournalThatCannotBeWrittenIsNamedOnceAndNeverHoldsThingsUp) {
   const TempFolder outside;
+  // One journal for all, so that each new run of failures must be told again.
+  Journal journal("journal");
   for (const auto& [name, make] : ThingsInTheWay(outside.Path())) {
     SCOPED_TRACE(name);
     if (std::string_view(name) == "a file nobody may write") continue;  // one that it may append to
     outside.Write("notes.txt", "the player's own");
-    Journal journal("journal");
     make(data.Path() / "journal");
     log.warnings.clear();
     journal.Append("one\n");
@@ -212,6 +263,38 @@ TEST_F(FilesTest, AJournalThatCannotBeWrittenIsNamedOnceAndNeverHoldsThingsUp) {
     EXPECT_EQ(data.Read("journal"), "three\n");
     std::filesystem::remove(data.Path() / "journal");
   }
+}
+
+TEST_F(FilesTest, AFullJournalBeginsAnewInPlaceOfWhateverHadTheOldNameOrDropsTheLines) {
+  const TempFolder outside;
+  const std::string full(Journal::kFullBytes + 1, 'x');
+  Journal journal("journal");
+  for (const auto& [name, make] : ThingsInTheWay(outside.Path())) {
+    SCOPED_TRACE(name);
+    outside.Write("notes.txt", "the player's own");
+    data.Write("journal", full);
+    std::filesystem::remove_all(data.Path() / "journal.old");
+    make(data.Path() / "journal.old");
+    journal.Append("new\n");
+    EXPECT_TRUE(data.Read("journal") == "new\n");
+    ASSERT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(data.Path() / "journal.old")));
+    EXPECT_TRUE(data.Read("journal.old") == full);
+    EXPECT_EQ(outside.Read("notes.txt"), "the player's own");
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "ghost"));
+  }
+  EXPECT_EQ(data.Read("journal.old.damaged/note"), "kept");
+  EXPECT_THAT(log.warnings, ElementsAre(EndsWith("journal.old was in the way, and is kept as " +
+                                                 (data.Path() / "journal.old.damaged").string())));
+
+  // One that cannot begin anew grows no further.
+  data.Write("journal", full);
+  engine->Get<FaultyFiles>().FailEvery("Rename journal");
+  journal.Append("lost\n");
+  journal.Append("lost\n");
+  EXPECT_TRUE(data.Read("journal") == full);
+  EXPECT_THAT(log.warnings,
+              Contains(HasSubstr("journal cannot be written, and what it would hold is dropped")));
 }
 
 TEST_F(FilesTest, AJournalStaysBoundedAndKeepsItsNewestLines) {

@@ -7,6 +7,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folder_lock.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/flow/scene_names.h"
 #include "framework/core/flow/splash.h"
@@ -120,7 +121,7 @@ class DamagedFolders : public testing::Test {
   }
 
   /// What each file of the folder holds. The journals are written when their buffers fill, or on quitting,
-  /// and are left out unless `journals`.
+  /// and are left out unless `journals`; the lines that they have put aside as ".jsonl.old" are not.
   std::map<std::string, Holds> WhatIsIn(const TempFolder& data, const std::map<std::string, std::string>& put,
                                         bool journals) {
     std::map<std::string, Holds> files;
@@ -186,6 +187,11 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
   const auto linkOut = [&](const char* name) -> Make {
     return [&, name](const fs::path& file) { fs::create_symlink(outside.Path() / name, file); };
   };
+  const Make hardLinkOut = [&](const fs::path& file) {
+    fs::create_hard_link(outside.Path() / "notes.txt", file);
+  };
+  std::string fullJournal;
+  while (fullJournal.size() <= Journal::kFullBytes) fullJournal += "{\"event\": \"earlier\"}\n";
 
   struct Row {
     std::string name;
@@ -363,6 +369,16 @@ TEST_F(DamagedFolders, EachStartsFromTheBestSaveThereAndLosesNoGoodOne) {
        .make = {{"analytics.jsonl", pipe}, {"attribution.jsonl", pipe}},
        .warnings = {journalFails},
        .after = wentOnAnd({{"analytics.jsonl", NoFile}, {"attribution.jsonl", NoFile}})},
+      {.name = "a full journal, and a folder where its old lines go",
+       .put = withGoodPair({{"analytics.jsonl", fullJournal}}),
+       .make = {{"analytics.jsonl.old", folderWithAFile}},
+       .warnings = {"analytics.jsonl.old " + inTheWay},
+       .after = wentOnAnd({{"analytics.jsonl.old", Damage}, {"analytics.jsonl.old.damaged", NoFile}})},
+      {.name = "a hard link out for a journal",
+       .put = goodPair,
+       .make = {{"analytics.jsonl", hardLinkOut}},
+       .warnings = {journalFails},
+       .after = wentOnFromSave},
       // What an earlier failure left aside is kept beside the new one.
       {.name = "an earlier failure kept aside",
        .put = {{"save.dat", undecryptable}, {"save.dat.bak", older}, {"save.dat.corrupt", earlier}},
