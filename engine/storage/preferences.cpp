@@ -124,15 +124,13 @@ void Preferences::Flush() {
     return ReportFailure(failure);
   }
   if (std::exchange(isFailing, false))
-    Log::Info("The settings, gems, gold and purchases are saved again, with every change up to now");
+    Log::Info("The preferences are saved again, with every change up to now");
 }
 
 void Preferences::ReportFailure(const std::exception& failure) {
   if (!std::exchange(isFailing, true)) {
-    Log::Error(
-        "The settings, gems, gold and purchases cannot be saved: {}. Changes to them are kept only while the "
-        "game runs.",
-        WhyWritingFails(failure, file.parent_path()));
+    Log::Error("The preferences cannot be saved: {}. Changes to them are kept only while the game runs.",
+               WhyWritingFails(failure, file.parent_path()));
   }
   // The details, for whoever looks into it, once for each new cause.
   if (std::exchange(lastFailure, failure.what()) != failure.what()) Log::Warning("{}", failure.what());

@@ -66,7 +66,7 @@ TEST_F(PreferencesTest, ACrashAtAnyStepLeavesThemWhollyOldOrWhollyNew) {
 
 TEST_F(PreferencesTest, ARunOfFailedWritesIsToldOnceWithEachCauseAndSoIsTheWriteThatEndsIt) {
   FaultyFiles& files = engine->Get<FaultyFiles>();
-  const std::string cannot = "The settings, gems, gold and purchases cannot be saved: ";
+  const std::string cannot = "The preferences cannot be saved: ";
   files.failsWith = std::errc::no_space_on_device;
   files.FailEvery("WriteAndFlush");
   for (const char* gems : {"1", "2", "3"}) {
@@ -80,8 +80,7 @@ TEST_F(PreferencesTest, ARunOfFailedWritesIsToldOnceWithEachCauseAndSoIsTheWrite
   EXPECT_THAT(log.warnings,
               ElementsAre(HasSubstr(std::make_error_code(std::errc::no_space_on_device).message()),
                           HasSubstr(std::make_error_code(std::errc::io_error).message())));
-  const std::string again =
-      "The settings, gems, gold and purchases are saved again, with every change up to now";
+  const std::string again = "The preferences are saved again, with every change up to now";
   EXPECT_THAT(log.infos, Not(Contains(again)));
 
   files.Mend();
