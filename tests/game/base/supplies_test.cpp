@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/inject/signal_bus.h"
 #include "game/base/airdrops/airdrop_container.h"
 #include "game/base/airdrops/airdrop_service.h"
@@ -71,6 +73,51 @@ TEST_F(Supplies, TheFarmYieldsBatchAfterBatchAndItsChickensLeaveWithTheFood) {
   EXPECT_EQ(StorageOf("Food").Quantity(), foodPerChicken + 1);
   EXPECT_EQ(ChickenCount(), Farm().LastCraftedLevel()->chickenQuantity);
 }
+
+/// How many chickens a full batch leaves once so much of its food is picked up.
+struct Picking {
+  int pickedUp;
+  size_t chickensLeft;
+};
+
+void PrintTo(const Picking& picking, std::ostream* out) { *out << picking.pickedUp << " picked up"; }
+
+/// A farm whose first level raises 20 food on 4 chickens, 5 food each, as in Part 7.105.
+class FarmFlock : public Supplies, public testing::WithParamInterface<Picking> {
+ protected:
+  static constexpr char kFarmFile[] = "Settings/_TW/Craftables/ChickenFarm.json";
+
+  FarmFlock() {
+    std::ostringstream shipped;
+    shipped << std::ifstream(ShippedAssetFolders().front() / kFarmFile).rdbuf();
+    const std::regex firstLevel(R"("maxFoodQuantity": \d+, "chickenQuantity": \d+)");
+    const char* const ours = R"("maxFoodQuantity": 20, "chickenQuantity": 4)";
+    assets.Write(kFarmFile, std::regex_replace(shipped.str(), firstLevel, ours,
+                                               std::regex_constants::format_first_only));
+  }
+};
+
+// A chicken stays while any of the food that it stands for is left: ceil(food left ÷ 5) of them.
+TEST_P(FarmFlock, ItsChickensLeaveWithTheFoodThatTheyStandFor) {
+  Grant({"ChickenFarm#1"});
+  ASSERT_EQ(Farm().LastCraftedLevel()->maxFoodQuantity, 20);
+  ASSERT_EQ(Farm().LastCraftedLevel()->chickenQuantity, 4);
+  const double batchSeconds = Get<ChickenFarmSettings>().timeToReady * 60;
+  const auto isLooting = [] { return Farm().GetState() == ChickenFarm::State::Looting; };
+  ASSERT_TRUE(game->RunUntil(isLooting, batchSeconds * 1.1));
+  EXPECT_EQ(ChickenCount(), 4);
+
+  Haul(Farm().GetStorage(), "Food", GetParam().pickedUp);
+  game->Step();
+  EXPECT_EQ(ChickenCount(), GetParam().chickensLeft)
+      << "with " << Farm().GetStorage().DisplayCount() << " of the 20 food left";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FarmFlock,
+                         testing::Values(Picking{6, 3}, Picking{10, 2}, Picking{15, 1}, Picking{19, 1},
+                                         // The farm is empty, and a new flock hatches.
+                                         Picking{20, 4}),
+                         [](const auto& info) { return fmt::format("Picked{}", info.param.pickedUp); });
 
 TEST_F(Supplies, ADropOnItsWayLandsOnceAtTheNextStartAndItsBoxesGoAsItIsHauled) {
   const int weight = Named("Water")->weight;

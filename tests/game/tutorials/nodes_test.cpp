@@ -6,6 +6,7 @@
 #include "game/saves/tutorial_save.h"
 #include "game/tutorials/tutorial.h"
 #include "game/tutorials/tutorial_node.h"
+#include "game/tutorials/widgets/pointer_elements.h"
 #include "game/tutorials/widgets/tutorial_pointer.h"
 #include "game/tutorials/widgets/tutorial_popup.h"
 #include "game/ui/game_ui.h"
@@ -19,6 +20,7 @@ namespace Corvane::Tarnwick {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 constexpr std::string_view kCity = R"({
   "World": {"pickableHolder": "Pickables", "interactiveRoot": "Zones", "homePoint": "Home"},
@@ -27,6 +29,7 @@ constexpr std::string_view kCity = R"({
     {"name": "Zone", "uid": "zone", "Zone": {"unlockedOnStart": true}, "children": [
       {"name": "Sticks", "template": "World/Piles/DeadWoodA", "uid": "sticks", "position": [0, 0, 24]},
       {"name": "Twigs", "template": "World/Piles/DeadWoodA", "uid": "twigs", "position": [6, 0, 24]},
+      {"name": "Brush", "template": "World/Piles/DeadWoodA", "uid": "brush", "position": [12, 0, 24]},
       {"name": "Locker", "template": "World/LockedShelf", "uid": "locker", "position": [-8, 0, 30]},
       {"name": "Lost Key", "template": "World/Finds/CarKey", "uid": "key", "position": [-14, 0, 30]},
       {"name": "Nest", "template": "World/EggContainer", "uid": "egg", "position": [-19, 0, 30]},
@@ -142,6 +145,70 @@ TEST_P(EveryNode, ResumesAfterARestartAndLeavesNoPointerOfATapOnItsCard) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryNode, testing::ValuesIn(EveryNode::Cases()),
                          testing::PrintToStringParamName());
+
+/// `OpenPilesNode` on three piles, with `pointingOnlyFirstTarget` as given.
+class PointingAtPiles : public Nodes, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr std::array kPiles{"Sticks", "Twigs", "Brush"};
+
+  /// The pile that the hand points at, if a hand points into the world.
+  static std::optional<std::string> PointedPile() {
+    for (const PointerWorldElement* hand : FindAllInScenes<PointerWorldElement>()) {
+      if (hand->IsCompleted()) continue;
+      const Vec2 tip(hand->Owner().Position());
+      for (const char* pile : kPiles) {
+        const Vec2 spot(Camera::Main()->WorldToScreenPoint(Thing(pile).Position()));
+        if (glm::distance(tip, spot) < 2) return pile;
+      }
+      return "elsewhere";
+    }
+    return std::nullopt;
+  }
+
+  /// What the hand points at once it shows, or "nothing" when it has not shown within the time.
+  std::string PointedAtWithin(double seconds) {
+    game->Step();
+    const bool shows = game->RunUntil([&] { return NoteCount(), PointedPile().has_value(); }, seconds);
+    return shows ? *PointedPile() : "nothing";
+  }
+
+  /// Each count that the card's bar has shown, once.
+  void NoteCount() {
+    for (const std::string& text : game->Texts()) {
+      if (text.ends_with("/3") && (counts.empty() || counts.back() != text)) counts.push_back(text);
+    }
+  }
+
+  std::vector<std::string> counts;
+};
+
+// Part 9.103: the pointer visits each pile without a task in array order, or goes after the first task, and
+// either way the card counts the piles as they open and completes at 3/3.
+TEST_P(PointingAtPiles, PointsAtEachPileInTurnOrOnlyAtTheFirst) {
+  const bool pointingOnlyFirstTarget = GetParam();
+  Play(fmt::format(R"({{"name": "piles", "OpenPilesNode": {{"text": "Do it",
+    "targets": ["Sticks", "Twigs", "Brush"], "pointingOnlyFirstTarget": {}}}}})",
+                   pointingOnlyFirstTarget));
+  ASSERT_TRUE(Says("Do it"));
+  std::vector<std::string> pointedAt;
+  for (const char* pile : kPiles) {
+    pointedAt.push_back(PointedAtWithin(10));
+    Order(pile);
+  }
+  pointedAt.push_back(PointedAtWithin(10));
+  if (pointingOnlyFirstTarget) {
+    EXPECT_THAT(pointedAt, ElementsAre("Sticks", "nothing", "nothing", "nothing"));
+  } else {
+    EXPECT_THAT(pointedAt, ElementsAre("Sticks", "Twigs", "Brush", "nothing"));
+  }
+
+  ASSERT_TRUE(game->RunUntil([&] { return NoteCount(), ReadGameState()->tutorialFinished; }, 300));
+  EXPECT_THAT(counts, ElementsAre("0/3", "1/3", "2/3", "3/3"));
+  EXPECT_FALSE(Pointer().IsShowing());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PointingAtPiles, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnlyTheFirst" : "EachInTurn"; });
 
 TEST_F(Nodes, TheTentIsPointedAtUntilItBeginsWhateverElseIsCrafted) {
   Play(

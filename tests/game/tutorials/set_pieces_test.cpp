@@ -66,7 +66,13 @@ struct Gate {
   size_t droppedUnits;
   /// When to quit; before the last of them the set piece is over.
   std::vector<float> moments;
+  /// The look that shows once it has played; a restart shows `Final`. That is `Final` after a set piece that
+  /// swaps models, and after a pile's, since the pile then takes its final look. The barricade's set piece
+  /// swaps none: its wall falls inside `Initial`.
+  std::string_view lastLook = "Final";
 };
+
+void PrintTo(const Gate& gate, std::ostream* out) { *out << gate.name; }
 
 class GateTest : public SetPieceTest, public testing::WithParamInterface<Gate> {
  protected:
@@ -117,7 +123,11 @@ TEST_P(GateTest, SealsItsGapUntilItHasPlayedAndThenLeavesARoad) {
   EXPECT_EQ(Get<Operator>().IsControlLocked(), GetParam().key != nullptr);
   game->Run(GetParam().moments.back());
   ExpectFinished();
-  EXPECT_FALSE(Shows("Initial") && Shows("Final"));
+  const std::string_view lastLook = GetParam().lastLook;
+  for (const std::string_view look : {"Initial", "Final"}) {
+    EXPECT_EQ(Shows(look), look == lastLook)
+        << "once it has played, its look " << look << (look == lastLook ? " is hidden" : " shows");
+  }
 }
 
 TEST_P(GateTest, ARestartAtAnyMomentFinishesItOnce) {
@@ -147,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, GateTest,
                                          Gate{"BulldozerGate", "BulldozerKey", 16, {0, 4, 9}},
                                          Gate{"TankerGate", "Flare", 16, {0, 2, 4}},
                                          Gate{"TankGate", "Shell", 12, {0, 1.9f, 3}},
-                                         Gate{"Barricade", "Battery", 0, {0, 7, 10, 14}}),
+                                         Gate{"Barricade", "Battery", 0, {0, 7, 10, 14}, "Initial"}),
                          [](const auto& info) { return info.param.name; });
 
 /// A vehicle that drives through its gate's set piece in the shipped city.

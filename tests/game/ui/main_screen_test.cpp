@@ -131,6 +131,27 @@ TEST_F(MainScreen, AStatIsPaidOnlyWithFoodThatNoCraftNeedsAndStopsAtTheGymsLimit
               ElementsAre("Needs", "Gym", "Lv: 2"));
 }
 
+// Part 6.105: the badge counts the stats whose next level the gym allows and the food pays for, which is what
+// the window offers, a stat one level below the gym's limit among them.
+TEST_F(MainScreen, TheStatsBadgeCountsTheUpgradesThatTheWindowOffers) {
+  Grant({"Gym#1", "FoodStorage#4"});
+  PawnStatsService& stats = Get<PawnStatsService>();
+  const APawnStat* running = Get<PawnsStatsSettings>().moveStat;
+  SetStock("Food", StorageOf("Food").Capacity());
+  for (int upgrades = 0; upgrades < running->MaxLevel(); ++upgrades) {
+    if (stats.LevelIndex(running) + 1 < Camp().GetGym().MaxStatsLevelIndex()) stats.UpgradePawnStat(running);
+  }
+  ASSERT_EQ(stats.LevelIndex(running) + 1, Camp().GetGym().MaxStatsLevelIndex());
+  SetStock("Food", StorageOf("Food").Capacity());
+  Press("Stats");
+
+  const auto offered = std::ranges::count_if(
+      ButtonTargets(), [](const ButtonTarget& row) { return row.label == "Upgrade" && row.enabled; });
+  ASSERT_EQ(offered, std::ssize(Get<PawnsStatsSettings>().PawnStats())) << "every stat, running too";
+  EXPECT_THAT(TextsOf("Bottom Panel/Stats/Counter"), ElementsAre(std::to_string(offered)))
+      << "the badge, where the window offers " << offered;
+}
+
 TEST_F(MainScreen, ABadgeStopsAtTwoDigits) {
   Counter& badge = Get<GameUI>().Owner().FindChild("Bottom Panel/Shop/Counter")->Get<Counter>();
   badge.Show();
