@@ -82,7 +82,7 @@ struct Picking {
 
 void PrintTo(const Picking& picking, std::ostream* out) { *out << picking.pickedUp << " picked up"; }
 
-/// A farm whose first level raises 20 food on 4 chickens, 5 food each, as in Part 7.105.
+/// A farm whose first level raises 20 food on 4 chickens, 5 food each.
 class FarmFlock : public Supplies, public testing::WithParamInterface<Picking> {
  protected:
   static constexpr char kFarmFile[] = "Settings/_TW/Craftables/ChickenFarm.json";

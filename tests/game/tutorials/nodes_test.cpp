@@ -168,7 +168,12 @@ class PointingAtPiles : public Nodes, public testing::WithParamInterface<bool> {
   /// What the hand points at once it shows, or "nothing" when it has not shown within the time.
   std::string PointedAtWithin(double seconds) {
     game->Step();
-    const bool shows = game->RunUntil([&] { return NoteCount(), PointedPile().has_value(); }, seconds);
+    const bool shows = game->RunUntil(
+        [&] {
+          NoteCount();
+          return PointedPile().has_value();
+        },
+        seconds);
     return shows ? *PointedPile() : "nothing";
   }
 
@@ -182,8 +187,8 @@ class PointingAtPiles : public Nodes, public testing::WithParamInterface<bool> {
   std::vector<std::string> counts;
 };
 
-// Part 9.103: the pointer visits each pile without a task in array order, or goes after the first task, and
-// either way the card counts the piles as they open and completes at 3/3.
+// The pointer visits each pile without a task in the order given, or goes once the first has one, and either
+// way the card counts the piles as they open and completes at 3/3.
 TEST_P(PointingAtPiles, PointsAtEachPileInTurnOrOnlyAtTheFirst) {
   const bool pointingOnlyFirstTarget = GetParam();
   Play(fmt::format(R"({{"name": "piles", "OpenPilesNode": {{"text": "Do it",
@@ -202,7 +207,12 @@ TEST_P(PointingAtPiles, PointsAtEachPileInTurnOrOnlyAtTheFirst) {
     EXPECT_THAT(pointedAt, ElementsAre("Sticks", "Twigs", "Brush", "nothing"));
   }
 
-  ASSERT_TRUE(game->RunUntil([&] { return NoteCount(), ReadGameState()->tutorialFinished; }, 300));
+  ASSERT_TRUE(game->RunUntil(
+      [&] {
+        NoteCount();
+        return ReadGameState()->tutorialFinished;
+      },
+      300));
   EXPECT_THAT(counts, ElementsAre("0/3", "1/3", "2/3", "3/3"));
   EXPECT_FALSE(Pointer().IsShowing());
 }

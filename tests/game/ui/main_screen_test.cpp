@@ -131,7 +131,7 @@ TEST_F(MainScreen, AStatIsPaidOnlyWithFoodThatNoCraftNeedsAndStopsAtTheGymsLimit
               ElementsAre("Needs", "Gym", "Lv: 2"));
 }
 
-// Part 6.105: the badge counts the stats whose next level the gym allows and the food pays for, which is what
+// The badge counts the stats whose next level the gym allows and the food pays for, which is what
 // the window offers, a stat one level below the gym's limit among them.
 TEST_F(MainScreen, TheStatsBadgeCountsTheUpgradesThatTheWindowOffers) {
   Grant({"Gym#1", "FoodStorage#4"});
