@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/assets/asset_folders.h"
 #include "framework/saves/file/bson_codec.h"
@@ -341,6 +342,27 @@ TEST_F(SavesTest, AFailedSaveThatCannotBeKeptAsideIsNotWrittenOver) {
     EXPECT_EQ(DayIn("save.dat"), 5);
     EXPECT_EQ(DayIn("save.dat.bak"), 4);
     std::filesystem::remove(data.Path() / (file + ".corrupt"));
+  }
+}
+
+// Something that a player put at save.dat while the game ran: the save before it stays the backup.
+TEST_F(SavesTest, WhatHasTheSavesNameWithoutBeingAFileNeverBecomesTheBackup) {
+  const std::filesystem::path present = data.Path() / "save.dat";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a link that leads nowhere", [&] { std::filesystem::create_symlink("nowhere", present); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(present.c_str(), 0600), 0); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    Launch();
+    Save(1);
+    Save(2);
+    std::filesystem::remove(present);
+    make();
+    Save(3);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot copy what is no regular file")));
+    EXPECT_EQ(DayIn("save.dat.bak"), 1);
+    EXPECT_EQ(DayIn("save.dat"), 3);
   }
 }
 
